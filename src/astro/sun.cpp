@@ -1,0 +1,45 @@
+#include "astro/sun.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+
+namespace meridia {
+namespace {
+
+// Spring and summer fit, days 80 to 263.
+double SpringSummer(double n) {
+    return -8.36572 - 0.459855 * n + 0.0110752 * n * n - 5.69044e-05 * n * n * n +
+           8.3194e-08 * n * n * n * n;
+}
+
+// Autumn and winter fit over a continuous day count from 264 to 444.
+double AutumnWinter(double m) {
+    double m2 = m * m, m3 = m2 * m, m4 = m3 * m, m5 = m4 * m;
+    return 2340.6 - 35.7882 * m + 0.223013 * m2 - 0.000698147 * m3 + 1.08085e-06 * m4 -
+           6.5556e-10 * m5;
+}
+
+}  // namespace
+
+double SunDeclination(int day) {
+    if (day <= 79) return AutumnWinter(day + 365.0);  // January to 20 March continue the autumn
+    if (day <= 263) return SpringSummer(day);
+    return AutumnWinter(day);
+}
+
+double EquationOfTimeSeries(double day, double degreesToRadians) {
+    double a = 1.9713 * day + 199;  // twice-yearly term, degrees
+    double b = 0.9856 * day + 175;  // yearly term, degrees
+    double seconds = 595 * std::sin(a * degreesToRadians) + 442 * std::sin(b * degreesToRadians);
+    return seconds * (1.0 / 60);
+}
+
+double EquationOfTime(int day) {
+    double a = 1.9713 * day + 199;
+    double b = 0.9856 * day + 175;
+    double seconds = 595 * std::sin(DegToRad(a)) + 442 * std::sin(DegToRad(b));
+    return seconds * (1.0 / 60);
+}
+
+}  // namespace meridia

@@ -1,0 +1,7 @@
+#include "document/dial_data.h"
+
+namespace meridia {
+
+TDialData DialData{};
+
+}  // namespace meridia

@@ -1,0 +1,7 @@
+#include "document/properties_model.h"
+
+namespace meridia {
+
+TPropertiesModel Properties{};
+
+}  // namespace meridia

@@ -1,0 +1,27 @@
+// Loading and saving a .sol document: the 464 bytes of DialData, no header.
+// Both throw SolFileError, whose message names the file and the reason; on failure DialData
+// (for a load) and any existing file (for a save) are left as they were.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "document/dial_data.h"
+
+namespace meridia {
+
+class SolFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Replaces `record` with the first 464 bytes of the file. Fails when the file is missing or
+// unreadable or holds fewer than 464 bytes. A read-only document loads.
+void ReadSolFile(const std::string& path, TDialData& record = DialData);
+
+// Writes the 464 bytes of `record` to a temporary file beside `path`, flushes it to disk and
+// renames it over `path`, so an interrupted or failed save never destroys the previous file.
+// An existing `path` that is not writable is refused.
+void WriteSolFile(const std::string& path, const TDialData& record = DialData);
+
+}  // namespace meridia

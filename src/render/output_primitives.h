@@ -1,0 +1,37 @@
+// The line primitives every dial line goes through, and the engine's output state: which target
+// is drawn on ("pantalla", "impresora" or "DXF"), and the DXF polyline bookkeeping.
+// Coordinates are Reals in device units of the current layout, origin at the top-left corner of
+// the drawing rectangle, Y downwards.
+#pragma once
+
+#include <string>
+
+namespace meridia {
+
+inline constexpr const char* kScreenTarget = "pantalla";
+inline constexpr const char* kPrinterTarget = "impresora";
+inline constexpr const char* kDxfTarget = "DXF";
+
+// Engine output state, one instance each.
+extern std::string OutputTarget;
+extern bool PolylineOpen;
+extern bool ThickPolyline;
+
+// Screen pen colours used by the drawing.
+enum class PenColour { Black, Red, Blue, Green, White };
+
+// Gives a line its look once for every target: screen pen width and colour, printer pen width
+// (the printer colour stays black), and the DXF thickness. Each takes effect on its own target.
+void SetLineStyle(int screenWidth, PenColour screenColour, int printerWidth, bool thick);
+
+// Trims the segment to the drawing rectangle in place; may swap its ends. A segment wholly
+// outside collapses to (0, 0)-(0, 0) in most cases.
+void ClipSegment(double& x1, double& y1, double& x2, double& y2);
+
+// Draws the segment on the current target without clipping.
+void DrawSegment(double x1, double y1, double x2, double y2);
+
+// Ends the DXF polyline that the preceding DrawSegment calls were filling.
+void ClosePolyline();
+
+}  // namespace meridia

@@ -1,0 +1,7 @@
+#include "render/progress_panel.h"
+
+namespace meridia {
+
+ProgressPanel* ActiveProgressPanel = nullptr;
+
+}  // namespace meridia
