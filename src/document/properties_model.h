@@ -18,13 +18,13 @@ struct TPropertiesModel {
     bool W = true;   // west longitude
     std::string EdDeclinacionUni = "0";
     std::string EdDeclinacionDec = "0";
-    bool ED = true;   // the wall declines east
-    bool WD = false;  // the wall declines west
+    bool ED = true;                 // the wall declines east
+    bool WD = false;                // the wall declines west
     std::string EdAltura = "100";   // cm
     std::string EdAnchura = "140";  // cm
-    std::string EdEstilar;     // results: style height, degrees
-    std::string EdSubestilar;  // substyle angle, degrees
-    std::string EdGnomon;      // gnomon length, cm
+    std::string EdEstilar;          // results: style height, degrees
+    std::string EdSubestilar;       // substyle angle, degrees
+    std::string EdGnomon;           // gnomon length, cm
 
     // Page "Properties of the render".
     bool Inviernoprimavera2 = true;  // winter-spring clock-hour curves
@@ -44,9 +44,16 @@ struct TPropertiesModel {
     std::string EdComentario = "Thank's for try";
 
     // Page "1 or 2 Hour plus": not stored in the record; read when the hour lines are drawn.
-    bool UnaHoraMas = false;   // numbers are solar hours + 1
-    bool DosHorasMas = true;   // numbers are solar hours + 2
+    bool UnaHoraMas = false;  // numbers are solar hours + 1
+    bool DosHorasMas = true;  // numbers are solar hours + 2
 };
+
+// Ranges of the spin edits and track bars; the controls hold no value outside them.
+inline constexpr int kEdHoraInicioMin = 4, kEdHoraInicioMax = 12;
+inline constexpr int kEdHoraFinalMin = 0, kEdHoraFinalMax = 9;
+inline constexpr int kEdPrecision2Min = 7, kEdPrecision2Max = 9;
+inline constexpr int kEdSeparaciones2Min = 0, kEdSeparaciones2Max = 4;
+inline constexpr int kEdMesMin = 0, kEdMesMax = 4;
 
 // The dialog's one model, alive for the whole program.
 extern TPropertiesModel Properties;

@@ -1,0 +1,177 @@
+#include "document/properties_logic.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "astro/angles.h"
+#include "astro/dial_constants.h"
+#include "document/dial_validation_errors.h"
+#include "document/properties_numbers.h"
+#include "document/record_text.h"
+
+namespace meridia {
+namespace {
+
+// A spin edit or track bar takes the nearest value of its range.
+int HeldToRange(std::int64_t value, int low, int high) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, low, high));
+}
+
+// The checked values of the dialog, ready for the derivation.
+struct CheckedInput {
+    double latitudeDegrees;
+    double longitude;    // degrees, east positive
+    double declination;  // radians, east positive, never 0
+    double height;       // cm
+    double width;        // cm
+};
+
+// Steps 1 to 6: the checks in their fixed order. Writes the two east flags into the record as
+// soon as their values pass.
+CheckedInput CheckInput(const TPropertiesModel& model, TDialData& record) {
+    CheckedInput in{};
+
+    auto latitude = ReadLocationValue(model.EdLatitudUni, model.EdLatitudDec);
+    if (!latitude || *latitude < 23.45 || *latitude > 80) throw ELatitudNoValida();
+    in.latitudeDegrees = *latitude;
+
+    auto longitude = ReadLocationValue(model.EdLongitudUni, model.EdLongitudDec);
+    if (!longitude || *longitude > 15) throw ELongitudNoValida();
+    in.longitude = *longitude;
+    if (model.W) {
+        in.longitude = -in.longitude;
+        record.LongitudeEast = false;
+    } else {
+        record.LongitudeEast = true;
+    }
+
+    auto declination = ReadLocationValue(model.EdDeclinacionUni, model.EdDeclinacionDec);
+    if (!declination || *declination > 88) throw EDeclinacionNoValida();
+    in.declination = DegToRad(*declination);
+    // A wall declination of exactly 0 would give a substyle angle without sign.
+    if (in.declination == 0.0) in.declination = 1e-08;
+    if (model.WD) {
+        in.declination = -in.declination;
+        record.DeclinationEast = false;
+    } else {
+        record.DeclinationEast = true;
+    }
+
+    // A negative size passes the ratio test yet describes no dial: rejected with the size's own
+    // message.
+    auto height = ReadWholeNumber(model.EdAltura);
+    if (!height || *height < 0) throw EAlturaNoValida();
+    auto width = ReadWholeNumber(model.EdAnchura);
+    if (!width || *width < 0) throw EAnchuraNoValida();
+    in.height = *height;
+    in.width = *width;
+
+    // A zero size has no ratio; it takes the catch-all message.
+    if (in.height == 0.0 || in.width == 0.0) throw std::domain_error("zero dial size");
+    if (in.height / in.width > 10 || in.width / in.height > 10) throw EDimensionNoValida();
+    return in;
+}
+
+}  // namespace
+
+void FillPropertiesFromRecord(TPropertiesModel& model, const TDialData& record) {
+    model.EdAutor = RecordText(record.Author);
+    model.EdLugar = RecordText(record.Place);
+    model.EdComentario = RecordText(record.Comment);
+    model.EdFecha = RecordText(record.DesignDate);
+
+    model.EdLatitudUni = RecordText(record.LatitudeDegText);
+    model.EdLatitudDec = RecordText(record.LatitudeDecText);
+    model.EdLongitudUni = RecordText(record.LongitudeDegText);
+    model.EdLongitudDec = RecordText(record.LongitudeDecText);
+    model.EdDeclinacionUni = RecordText(record.DeclinationDegText);
+    model.EdDeclinacionDec = RecordText(record.DeclinationDecText);
+
+    model.E = record.LongitudeEast;
+    model.W = !model.E;
+    model.ED = record.DeclinationEast;
+    model.WD = !model.ED;
+
+    model.EdAltura = WholeNumberText(record.DialHeight);
+    model.EdAnchura = WholeNumberText(record.DialWidth);
+
+    model.EdHoraInicio =
+        HeldToRange(std::int64_t{record.FirstHour} + 12, kEdHoraInicioMin, kEdHoraInicioMax);
+    model.EdHoraFinal = HeldToRange(record.LastHour, kEdHoraFinalMin, kEdHoraFinalMax);
+    model.EdSeparaciones2 =
+        HeldToRange(record.Subdivisions, kEdSeparaciones2Min, kEdSeparaciones2Max);
+    model.EdPrecision2 =
+        HeldToRange(10 - std::int64_t{record.DayStep}, kEdPrecision2Min, kEdPrecision2Max);
+    model.EdMes = HeldToRange(record.MonthDivisions, kEdMesMin, kEdMesMax);
+
+    model.CheckHiperbolas = record.DrawHyperbolas;
+    model.Veranootono2 = record.SummerAutumn;
+    model.Inviernoprimavera2 = record.WinterSpring;
+    model.CheckLineasCompletas = record.CompleteLines;
+
+    model.EdEstilar.clear();
+    model.EdSubestilar.clear();
+    model.EdGnomon.clear();
+}
+
+bool ComputeDialFromProperties(MessageSink& messages, TPropertiesModel& model, TDialData& record) {
+    try {
+        CheckedInput in = CheckInput(model, record);
+
+        // Derivation: the two angles pass through degrees, as the dialog shows them.
+        double latitude = DegToRad(in.latitudeDegrees);
+        double styleDegrees = RadToDeg(CalcStyleAngle(latitude, in.declination));
+        double substyleDegrees = RadToDeg(CalcSubstyleAngle(latitude, in.declination));
+        double gnomonLength = CalcGnomonLength(in.height, latitude);
+
+        // Storage goes to a copy first, so that a value that cannot be stored leaves both the
+        // record and the result fields untouched.
+        TDialData stored = record;
+        StoreRecordText(stored.Author, model.EdAutor);
+        StoreRecordText(stored.Place, model.EdLugar);
+        StoreRecordText(stored.Comment, model.EdComentario);
+        StoreRecordText(stored.DesignDate, model.EdFecha);
+        stored.DialHeight = in.height;
+        stored.DialWidth = in.width;
+        stored.Longitude = in.longitude;
+        stored.Latitude = latitude;
+        stored.Declination = in.declination;
+        stored.StyleAngle = DegToRad(styleDegrees);
+        stored.SubstyleAngle = DegToRad(substyleDegrees);
+        stored.GnomonLength = gnomonLength;
+        stored.FirstHour = model.EdHoraInicio - 12;
+        stored.LastHour = model.EdHoraFinal;
+        StoreRecordText(stored.LongitudeDegText, model.EdLongitudUni);
+        StoreRecordText(stored.LatitudeDegText, model.EdLatitudUni);
+        StoreRecordText(stored.DeclinationDegText, model.EdDeclinacionUni);
+        StoreRecordText(stored.LongitudeDecText, model.EdLongitudDec);
+        StoreRecordText(stored.LatitudeDecText, model.EdLatitudDec);
+        StoreRecordText(stored.DeclinationDecText, model.EdDeclinacionDec);
+        stored.DayStep = 10 - model.EdPrecision2;
+        stored.Subdivisions = model.EdSeparaciones2;
+        stored.DrawHyperbolas = model.CheckHiperbolas;
+        stored.MonthDivisions = model.EdMes;
+        stored.SummerAutumn = model.Veranootono2;
+        stored.WinterSpring = model.Inviernoprimavera2;
+        stored.CompleteLines = model.CheckLineasCompletas;
+
+        std::string style = FormatResultField(styleDegrees);
+        std::string substyle = FormatResultField(substyleDegrees);
+        std::string gnomon = FormatResultField(gnomonLength);
+
+        model.EdEstilar = std::move(style);
+        model.EdSubestilar = std::move(substyle);
+        model.EdGnomon = std::move(gnomon);
+        record = stored;
+        return true;
+    } catch (const DialValidationError& error) {
+        messages.ShowMessage(error.what());
+    } catch (const std::exception&) {
+        messages.ShowMessage(kComputationFailedMessage);
+    }
+    return false;
+}
+
+}  // namespace meridia

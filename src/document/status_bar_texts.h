@@ -1,0 +1,20 @@
+// The texts of the main window's seven status bar panels, from the document and the properties
+// dialog: place, design date, author, the three angles' whole degrees as typed, comment. UTF-8.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "document/dial_data.h"
+#include "document/properties_model.h"
+
+namespace meridia {
+
+inline constexpr std::size_t kStatusBarPanelCount = 7;
+
+// Panel 0 Place, 1 DesignDate, 2 Author (from the record); 3 "Lat: 45º", 4 "Lon: 7º",
+// 5 "Dec: 0º" (from the dialog's whole-degrees edits, without decimals or east/west); 6 Comment.
+std::array<std::string, kStatusBarPanelCount> StatusBarTexts(
+    const TPropertiesModel& model = Properties, const TDialData& record = DialData);
+
+}  // namespace meridia
