@@ -8,6 +8,8 @@
 
 namespace meridia {
 
+class Canvas;
+
 inline constexpr const char* kScreenTarget = "pantalla";
 inline constexpr const char* kPrinterTarget = "impresora";
 inline constexpr const char* kDxfTarget = "DXF";
@@ -17,6 +19,11 @@ extern std::string OutputTarget;
 extern bool PolylineOpen;
 extern bool ThickPolyline;
 
+// The canvases of the screen bitmap (DialBitmap) and of the current print job, set by the
+// drawing driver for the time of a drawing; null when there is none.
+extern Canvas* ScreenCanvas;
+extern Canvas* PrinterCanvas;
+
 // Screen pen colours used by the drawing.
 enum class PenColour { Black, Red, Blue, Green, White };
 
@@ -25,10 +32,14 @@ enum class PenColour { Black, Red, Blue, Green, White };
 void SetLineStyle(int screenWidth, PenColour screenColour, int printerWidth, bool thick);
 
 // Trims the segment to the drawing rectangle in place; may swap its ends. A segment wholly
-// outside collapses to (0, 0)-(0, 0) in most cases.
+// outside collapses to (0, 0)-(0, 0) in most cases. Ends whose X (or Y) values differ by
+// rounding alone, within 1e-9 of the coordinates' magnitude, are first brought to their common
+// value, so that a segment meant to be vertical (or horizontal) is clipped as one.
 void ClipSegment(double& x1, double& y1, double& x2, double& y2);
 
-// Draws the segment on the current target without clipping.
+// Draws the segment on the current target without clipping. A segment with a coordinate that
+// is not finite is skipped; on a canvas, ends far beyond any device are cut back along the line
+// (what is visible does not change). Throws DxfFileError when a DXF record cannot be written.
 void DrawSegment(double x1, double y1, double x2, double y2);
 
 // Ends the DXF polyline that the preceding DrawSegment calls were filling.

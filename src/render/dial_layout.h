@@ -1,0 +1,47 @@
+// The parts of a drawing that are not dial lines: LayoutDial places the dial on the device and
+// draws its frames, DrawHourLabel writes an hour number, DrawPrinterLegend fills the printed
+// page with the title box, the gnomon data and the credit line. Positions are device units.
+// Nothing here throws: sizes that give no sensible layout are handled as documented below.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace meridia {
+
+// The printed page's margins and the area left for the dial, in printer dots.
+struct TPrintMargins {
+    std::int32_t Top = 0;         // 230 while the dial is placed, then 200: top of the page frame
+    std::int32_t Side = 0;        // left and right margin
+    std::int32_t AreaHeight = 0;  // page height - 230 - 80, never below 0
+    std::int32_t AreaWidth = 0;   // page width - 2 * Side, never below 0
+    std::int32_t Bottom = 0;
+};
+
+extern TPrintMargins PrintMargins;
+
+// The last line of the printed page.
+inline constexpr const char* kCreditLine =
+    "Designed with Meridia, declining vertical sundials for the northern hemisphere";
+
+// On the screen or printer target: fits the drawing rectangle (DrawLeft, DrawTop, DrawWidth,
+// DrawHeight) into the bitmap or the printable page keeping the dial's proportions, and draws
+// the frame (on paper, the dial frame and the page frame). On every target: FootX := half the
+// drawing width and GnomonLength := the gnomon length for 0.8 of the drawing height, in device
+// units. A dial whose width or height is not positive fills the whole area; a gnomon length
+// that has no finite value to store (latitude 23.45 degrees) is stored as 0.
+void LayoutDial();
+
+// Writes the clock hour `hour` (a value of 0 or less counts 12 more) with its top-left corner
+// at drawing point (x, y), on the screen or printer target. A point with x = 0 or y = 0 marks a
+// line clipped away and gets no number.
+void DrawHourLabel(double hour, double x, double y);
+
+// The printed page's title texts, gnomon data, credit line and title box, printer target only.
+// Leaves the font at 10 points for the hour numbers.
+void DrawPrinterLegend();
+
+// A legend value: fixed point with 2 decimals, right-aligned in 10 characters ("     12.50").
+std::string FormatLegendValue(double value);
+
+}  // namespace meridia
