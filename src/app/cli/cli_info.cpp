@@ -1,0 +1,126 @@
+// meridia-cli info: the whole dial record of a .sol document as JSON, in file order.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli_command.h"
+#include "app/cli/cli_json.h"
+#include "app/cli/cli_options.h"
+#include "astro/angles.h"
+#include "document/dial_data.h"
+#include "document/record_text.h"
+#include "document/sol_file.h"
+
+namespace meridia::cli {
+namespace {
+
+template <std::size_t N>
+std::string Hex(const Reserved<N>& field) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (auto byte : field.bytes) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
+    return hex;
+}
+
+void WriteRecord(std::ostream& out, const TDialData& r) {
+    JsonObjectWriter json(out);
+    json.Text("Author", RecordText(r.Author));
+    json.Text("Place", RecordText(r.Place));
+    json.Text("Comment", RecordText(r.Comment));
+    json.Text("DesignDate", RecordText(r.DesignDate));
+    json.Text("Pad081", Hex(r.Pad081));
+    json.Real("Longitude", r.Longitude);
+    json.Real("Latitude", r.Latitude);
+    json.Real("LatitudeDegrees", RadToDeg(r.Latitude));
+    json.Real("Declination", r.Declination);
+    json.Real("DeclinationDegrees", RadToDeg(r.Declination));
+    json.Text("LongitudeDegText", RecordText(r.LongitudeDegText));
+    json.Text("LatitudeDegText", RecordText(r.LatitudeDegText));
+    json.Text("DeclinationDegText", RecordText(r.DeclinationDegText));
+    json.Text("LongitudeDecText", RecordText(r.LongitudeDecText));
+    json.Text("LatitudeDecText", RecordText(r.LatitudeDecText));
+    json.Text("DeclinationDecText", RecordText(r.DeclinationDecText));
+    json.Boolean("LongitudeEast", r.LongitudeEast);
+    json.Boolean("DeclinationEast", r.DeclinationEast);
+    json.Real("DialHeight", r.DialHeight);
+    json.Real("DialWidth", r.DialWidth);
+    json.Text("Reserved0D8", Hex(r.Reserved0D8));
+    json.Integer("FirstHour", r.FirstHour);
+    json.Integer("LastHour", r.LastHour);
+    json.Integer("Subdivisions", r.Subdivisions);
+    json.Integer("DayStep", r.DayStep);
+    json.Boolean("DrawHyperbolas", r.DrawHyperbolas);
+    json.Text("Pad0ED", Hex(r.Pad0ED));
+    json.Integer("MonthDivisions", r.MonthDivisions);
+    json.Text("Reserved0F4", Hex(r.Reserved0F4));
+    json.Boolean("SummerAutumn", r.SummerAutumn);
+    json.Boolean("WinterSpring", r.WinterSpring);
+    json.Boolean("CompleteLines", r.CompleteLines);
+    json.Text("Reserved160", Hex(r.Reserved160));
+    json.Integer("DrawLeft", r.DrawLeft);
+    json.Integer("DrawTop", r.DrawTop);
+    json.Integer("DrawWidth", r.DrawWidth);
+    json.Integer("DrawHeight", r.DrawHeight);
+    json.Real("StyleAngle", r.StyleAngle);
+    json.Real("StyleAngleDegrees", RadToDeg(r.StyleAngle));
+    json.Real("SubstyleAngle", r.SubstyleAngle);
+    json.Real("SubstyleAngleDegrees", RadToDeg(r.SubstyleAngle));
+    json.Real("GnomonLength", r.GnomonLength);
+    json.Real("CurveSemiAxisA", r.CurveSemiAxisA);
+    json.Real("CurveSemiAxisB", r.CurveSemiAxisB);
+    json.Real("CurveCentre", r.CurveCentre);
+    json.Real("FootX", r.FootX);
+    json.Real("CrossX", r.CrossX);
+    json.Real("CrossY", r.CrossY);
+    json.Real("HourPointX", r.HourPointX);
+    json.Real("HourPointY", r.HourPointY);
+    json.Real("ShiftedPointX", r.ShiftedPointX);
+    json.Real("ShiftedPointY", r.ShiftedPointY);
+    json.Real("TangentX", r.TangentX);
+    json.Real("TangentY", r.TangentY);
+    json.Text("Tail1CE", Hex(r.Tail1CE));
+}
+
+int RunInfo(const std::vector<std::string>& args) {
+    bool help = false;
+    std::vector<CliOption> options = {
+        {"--help", "", "show this help", [&help](const std::string&) { help = true; }},
+    };
+    std::vector<std::string> positional;
+    try {
+        positional = ParseOptions(args, options);
+        if (help) {
+            std::cout
+                << "Usage: meridia-cli info FILE.sol\n\n"
+                   "Prints the whole dial record of FILE.sol as JSON, every field under its\n"
+                   "name in file order: texts in UTF-8, angles in radians and also in degrees\n"
+                   "(LatitudeDegrees, ...), reserved and pad bytes as hex.\n\nOptions:\n"
+                << OptionsHelp(options);
+            return kExitOk;
+        }
+        if (positional.empty()) throw UsageError("missing the document FILE.sol");
+        if (positional.size() > 1) throw UsageError("unexpected argument '" + positional[1] + "'");
+    } catch (const UsageError& error) {
+        std::cerr << "meridia-cli info: " << error.what() << "\nTry 'meridia-cli info --help'.\n";
+        return kExitUsage;
+    }
+
+    TDialData record{};
+    try {
+        ReadSolFile(positional[0], record);
+    } catch (const SolFileError& error) {
+        std::cerr << "meridia-cli info: " << error.what() << '\n';
+        return kExitFailed;
+    }
+    WriteRecord(std::cout, record);
+    return std::cout.flush() ? kExitOk : kExitFailed;
+}
+
+const CliCommandRegistration kRegistration{
+    {"info", "print the whole dial record of a .sol document as JSON", RunInfo}};
+
+}  // namespace
+}  // namespace meridia::cli

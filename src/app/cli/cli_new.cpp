@@ -1,0 +1,175 @@
+// meridia-cli new: a document computed from the properties dialog's initial values and the
+// options, each of which stands for typing into or choosing in one of the dialog's controls.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/cli_command.h"
+#include "app/cli/cli_options.h"
+#include "document/dial_data.h"
+#include "document/message_sink.h"
+#include "document/properties_logic.h"
+#include "document/properties_model.h"
+#include "document/sol_file.h"
+
+namespace meridia::cli {
+namespace {
+
+// The dialog's messages go to the standard error.
+class StderrMessages : public MessageSink {
+  public:
+    void ShowMessage(const std::string& utf8) override {
+        std::cerr << "meridia-cli new: " << utf8 << '\n';
+    }
+};
+
+// "DEG,DEC" into the whole-degrees and decimals edits, each text exactly as given.
+void SetLocationEdits(std::string_view option, const std::string& value, std::string& degrees,
+                      std::string& decimals) {
+    auto comma = value.find(',');
+    if (comma == std::string::npos) {
+        throw UsageError("option '" + std::string(option) +
+                         "' takes DEG,DEC: whole degrees, a comma and the decimal digits "
+                         "(e.g. 45,40), not '" +
+                         value + "'");
+    }
+    degrees = value.substr(0, comma);
+    decimals = value.substr(comma + 1);
+}
+
+std::vector<CliOption> NewOptions(TPropertiesModel& m, bool& help) {
+    auto range = [](int low, int high) {
+        return " (" + std::to_string(low) + ".." + std::to_string(high) + ")";
+    };
+    return {
+        {"--latitude", "DEG,DEC",
+         "latitude north: whole degrees, comma, decimal\n"
+         "digits, as typed in the dialog (45,40 is 45.40\n"
+         "degrees, 45,5 is 45.5); 23.45 to 80. Default 45,40",
+         [&m](const std::string& v) {
+             SetLocationEdits("--latitude", v, m.EdLatitudUni, m.EdLatitudDec);
+         }},
+        {"--longitude", "DEG,DEC", "longitude, up to 15 degrees. Default 7,66",
+         [&m](const std::string& v) {
+             SetLocationEdits("--longitude", v, m.EdLongitudUni, m.EdLongitudDec);
+         }},
+        {"--longitude-side", "E|W", "east or west longitude. Default W",
+         [&m](const std::string& v) {
+             m.E = ParseEastWest("--longitude-side", v);
+             m.W = !m.E;
+         }},
+        {"--declination", "DEG,DEC",
+         "wall declination from south, up to 88 degrees.\n"
+         "Default 0,0",
+         [&m](const std::string& v) {
+             SetLocationEdits("--declination", v, m.EdDeclinacionUni, m.EdDeclinacionDec);
+         }},
+        {"--declination-side", "E|W", "the wall declines east or west. Default E",
+         [&m](const std::string& v) {
+             m.ED = ParseEastWest("--declination-side", v);
+             m.WD = !m.ED;
+         }},
+        {"--height", "N", "real height of the dial, whole cm. Default 100",
+         [&m](const std::string& v) { m.EdAltura = v; }},
+        {"--width", "N",
+         "real width of the dial, whole cm; neither side\n"
+         "more than 10 times the other. Default 140",
+         [&m](const std::string& v) { m.EdAnchura = v; }},
+        {"--first-hour", "N",
+         "first hour line, a.m." + range(kEdHoraInicioMin, kEdHoraInicioMax) + ". Default 7",
+         [&m](const std::string& v) {
+             m.EdHoraInicio =
+                 ParseIntInRange("--first-hour", v, kEdHoraInicioMin, kEdHoraInicioMax);
+         }},
+        {"--last-hour", "N",
+         "last hour line, p.m." + range(kEdHoraFinalMin, kEdHoraFinalMax) + ". Default 7",
+         [&m](const std::string& v) {
+             m.EdHoraFinal = ParseIntInRange("--last-hour", v, kEdHoraFinalMin, kEdHoraFinalMax);
+         }},
+        {"--subdivisions", "N",
+         "marks between two hours" + range(kEdSeparaciones2Min, kEdSeparaciones2Max) +
+             ". Default 3",
+         [&m](const std::string& v) {
+             m.EdSeparaciones2 =
+                 ParseIntInRange("--subdivisions", v, kEdSeparaciones2Min, kEdSeparaciones2Max);
+         }},
+        {"--precision", "N",
+         "precision of the hour curves" + range(kEdPrecision2Min, kEdPrecision2Max) +
+             ":\n7 a point every 3 days, 9 every day. Default 7",
+         [&m](const std::string& v) {
+             m.EdPrecision2 = ParseIntInRange("--precision", v, kEdPrecision2Min, kEdPrecision2Max);
+         }},
+        {"--month-separations", "N",
+         "date curves between month curves" + range(kEdMesMin, kEdMesMax) + ". Default 3",
+         [&m](const std::string& v) {
+             m.EdMes = ParseIntInRange("--month-separations", v, kEdMesMin, kEdMesMax);
+         }},
+        {"--hyperbolas", "on|off", "draw the date curves. Default on",
+         [&m](const std::string& v) { m.CheckHiperbolas = ParseOnOff("--hyperbolas", v); }},
+        {"--winter-spring", "on|off", "draw the winter-spring clock-hour curves. Default on",
+         [&m](const std::string& v) { m.Inviernoprimavera2 = ParseOnOff("--winter-spring", v); }},
+        {"--summer-autumn", "on|off", "draw the summer-autumn clock-hour curves. Default on",
+         [&m](const std::string& v) { m.Veranootono2 = ParseOnOff("--summer-autumn", v); }},
+        {"--complete-lines", "on|off", "draw complete hour lines. Default off",
+         [&m](const std::string& v) {
+             m.CheckLineasCompletas = ParseOnOff("--complete-lines", v);
+         }},
+        {"--place", "TEXT", "place of the location, first 30 characters kept",
+         [&m](const std::string& v) { m.EdLugar = v; }},
+        {"--date", "TEXT", "date of design, free text, first 25 characters kept",
+         [&m](const std::string& v) { m.EdFecha = v; }},
+        {"--author", "TEXT", "author, first 30 characters kept",
+         [&m](const std::string& v) { m.EdAutor = v; }},
+        {"--comment", "TEXT", "comment, first 40 characters kept",
+         [&m](const std::string& v) { m.EdComentario = v; }},
+        {"--help", "", "show this help", [&help](const std::string&) { help = true; }},
+    };
+}
+
+void PrintHelp(const std::vector<CliOption>& options) {
+    std::cout << "Usage: meridia-cli new OUT.sol [options]\n\n"
+                 "Computes a dial from the properties dialog's initial values changed by the\n"
+                 "options and writes it to OUT.sol. Each option types into or chooses in one of\n"
+                 "the dialog's controls; a value the dialog refuses prints its message, and\n"
+                 "nothing is written.\n\nOptions:\n"
+              << OptionsHelp(options);
+}
+
+int RunNew(const std::vector<std::string>& args) {
+    TPropertiesModel model;  // the dialog as first shown
+    bool help = false;
+    std::vector<CliOption> options = NewOptions(model, help);
+    std::vector<std::string> positional;
+    try {
+        positional = ParseOptions(args, options);
+        if (help) {
+            PrintHelp(options);
+            return kExitOk;
+        }
+        if (positional.empty()) throw UsageError("missing the output file OUT.sol");
+        if (positional.size() > 1) throw UsageError("unexpected argument '" + positional[1] + "'");
+    } catch (const UsageError& error) {
+        std::cerr << "meridia-cli new: " << error.what() << "\nTry 'meridia-cli new --help'.\n";
+        return kExitUsage;
+    }
+
+    TDialData record{};  // a document never loaded: all zero bytes
+    StderrMessages messages;
+    if (!ComputeDialFromProperties(messages, model, record)) return kExitFailed;
+    try {
+        WriteSolFile(positional[0], record);
+    } catch (const SolFileError& error) {
+        std::cerr << "meridia-cli new: " << error.what() << '\n';
+        return kExitFailed;
+    }
+    std::cout << "Style height:   " << model.EdEstilar << " degrees\n"
+              << "Substyle angle: " << model.EdSubestilar << " degrees\n"
+              << "Gnomon length:  " << model.EdGnomon << " cm\n";
+    return kExitOk;
+}
+
+const CliCommandRegistration kRegistration{
+    {"new", "compute a dial from the dialog's values and options, write a .sol", RunNew}};
+
+}  // namespace
+}  // namespace meridia::cli
