@@ -1,0 +1,28 @@
+// The straight hour lines: the direction of the line of a solar or a clock hour, where an hour
+// line meets the current date curve, and the drawer of the inner and outer pieces with their
+// hour numbers. Hours are counted from noon (negative in the morning); angles in radians.
+#pragma once
+
+namespace meridia {
+
+// theta, the angle from the vertical of the shadow line at solar hour h on a wall of
+// declination d at latitude phi: 0 points down, positive towards the afternoon side. Afternoon
+// lines lie in [0, pi), morning lines in (-pi/2, 0] or (pi, 3pi/2).
+double SolarHourLineAngle(double h, double d, double phi);
+
+// The same for clock hour h (mean time at longitude 0), hour angle 15 h + Longitude degrees.
+double ClockHourLineAngle(double h, double d, double phi);
+
+// Writes CrossX, CrossY: where the hour line of angle theta, from the foot, meets the shadow
+// branch of the current date curve, in the date-curve frame; (0, 0) when it does not meet it.
+// A line along the substyle (sin(theta + A) exactly 0) leaves both fields as they were.
+void HourDateIntersection(double theta);
+
+// Gives the line of hour h its look: noon, another whole hour, or a subdivision.
+void SetHourLineStyle(double h);
+
+// Draws the straight pieces of every downward solar hour line from -12 to +12 hours, with the
+// numbers of the whole hours, or the complete lines without numbers.
+void DrawHourLines();
+
+}  // namespace meridia
