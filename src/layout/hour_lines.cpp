@@ -8,8 +8,8 @@
 #include "document/dial_data.h"
 #include "document/properties_model.h"
 #include "layout/date_curve.h"
-#include "layout/hour_label_fwd.h"
 #include "layout/working_values.h"
+#include "render/dial_layout.h"
 #include "render/output_primitives.h"
 
 namespace meridia {
