@@ -113,6 +113,10 @@ struct InputCase {
     double latitudeDegrees;
 };
 
+void PrintTo(const InputCase& c, std::ostream* os) {
+    *os << c.situation;
+}
+
 class ComputeDialInputTest : public ComputeDialTest,
                              public ::testing::WithParamInterface<InputCase> {};
 

@@ -1,0 +1,329 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "document/dial_data.h"
+#include "document/real6.h"
+
+extern char** environ;
+
+namespace meridia {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kLatitudeMessage = "LATITUD no valida. (Latitud debe ser menor que 80º)";
+const std::string kHeightMessage = "ALTURA no valida. (Debe ser un número entero)";
+const std::string kCatchAllMessage = "Debe introducir un valor válido de la Anchura";
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("meridia-cli-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    // Runs meridia-cli with the arguments, no shell in between.
+    RunResult Run(std::vector<std::string> args) const {
+        args.insert(args.begin(), MERIDIA_CLI_PATH);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string out = Path("stdout.txt"), err = Path("stderr.txt");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t pid;
+        RunResult result;
+        int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot run " << argv[0] << ": " << std::strerror(spawned);
+            return result;
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        result.out = Contents(out);
+        result.err = Contents(err);
+        return result;
+    }
+
+    // `info` of a document, as the raw JSON text of each member.
+    std::string Info(const std::string& path) const {
+        RunResult info = Run({"info", path});
+        EXPECT_EQ(info.status, 0) << info.err;
+        return info.out;
+    }
+
+    fs::path folder_;
+};
+
+// The raw JSON of a member of the flat object that `info` prints, one member a line.
+std::string Member(const std::string& json, const std::string& name) {
+    std::smatch match;
+    std::regex pattern("\n  \"" + name + "\": (.*?),?\n");
+    if (!std::regex_search(json, match, pattern)) {
+        ADD_FAILURE() << "no member " << name;
+        return "";
+    }
+    return match[1];
+}
+
+double Number(const std::string& json, const std::string& name) {
+    std::string raw = Member(json, name);
+    char* end = nullptr;
+    double value = std::strtod(raw.c_str(), &end);
+    EXPECT_TRUE(!raw.empty() && *end == '\0') << name << " = " << raw;
+    return value;
+}
+
+// A JSON string member decoded back to UTF-8 (escapes of this program's writer only).
+std::string String(const std::string& json, const std::string& name) {
+    std::string raw = Member(json, name);
+    EXPECT_TRUE(raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') << raw;
+    std::string text;
+    for (std::size_t i = 1; i + 1 < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+            text += raw[i];
+        } else if (raw[i + 1] == 'u') {
+            text += static_cast<char>(std::stoi(raw.substr(i + 2, 4), nullptr, 16));
+            i += 5;
+        } else {
+            text += raw[++i];
+        }
+    }
+    return text;
+}
+
+TEST_F(CliTest, NewWithoutOptionsIsTheDialogsAtlanticDial) {
+    RunResult made = Run({"new", Path("d.sol")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_NE(made.out.find("   44.6000"), std::string::npos) << made.out;
+    EXPECT_NE(made.out.find("   40.7450"), std::string::npos) << made.out;
+    std::string file = Contents(Path("d.sol"));
+    ASSERT_EQ(file.size(), kDialDataSize);
+
+    std::string json = Info(Path("d.sol"));
+    EXPECT_NEAR(Number(json, "LatitudeDegrees"), 45.40, 1e-9);
+    EXPECT_NEAR(Number(json, "Longitude"), -7.66, 1e-9);
+    EXPECT_NEAR(Number(json, "Declination"), 1e-08, 1e-15);
+    EXPECT_EQ(Number(json, "DialHeight"), 100.0);
+    EXPECT_EQ(Number(json, "DialWidth"), 140.0);
+    EXPECT_NEAR(Number(json, "StyleAngleDegrees"), 44.60, 0.005);
+    EXPECT_NEAR(Number(json, "SubstyleAngleDegrees"), 0.00, 0.005);
+    EXPECT_NEAR(Number(json, "GnomonLength"), 40.745, 0.001);
+    EXPECT_EQ(Member(json, "LongitudeEast"), "false");
+    EXPECT_EQ(Member(json, "DeclinationEast"), "true");
+    EXPECT_EQ(Member(json, "FirstHour"), "-5");
+    EXPECT_EQ(String(json, "Place"), " In any place of the Atlantic ");
+
+    // Every real is printed with digits enough to give back the stored value exactly.
+    TDialData record;
+    std::memcpy(&record, file.data(), sizeof record);
+    EXPECT_EQ(Number(json, "Latitude"), double(record.Latitude));
+    EXPECT_EQ(Number(json, "Longitude"), double(record.Longitude));
+    EXPECT_EQ(Number(json, "StyleAngle"), double(record.StyleAngle));
+    EXPECT_EQ(Number(json, "GnomonLength"), double(record.GnomonLength));
+}
+
+TEST_F(CliTest, EveryOptionReachesItsRecordField) {
+    RunResult made = Run({"new",
+                          "--latitude",
+                          "40,0",
+                          "--longitude=3,5",
+                          "--longitude-side",
+                          "E",
+                          "--declination",
+                          "30,0",
+                          "--declination-side",
+                          "W",
+                          "--height",
+                          "200",
+                          "--width",
+                          "150",
+                          "--first-hour",
+                          "9",
+                          "--last-hour",
+                          "5",
+                          "--subdivisions",
+                          "0",
+                          "--precision",
+                          "9",
+                          "--month-separations",
+                          "1",
+                          "--hyperbolas",
+                          "off",
+                          "--winter-spring",
+                          "off",
+                          "--summer-autumn",
+                          "on",
+                          "--complete-lines",
+                          "on",
+                          "--place",
+                          "A Coruña",
+                          "--date",
+                          "1º de mayo",
+                          "--author",
+                          "Muñoz \"el\" \\ tab\there",
+                          "--comment",
+                          "fachada sur",
+                          Path("o.sol")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::string json = Info(Path("o.sol"));
+    EXPECT_NEAR(Number(json, "LatitudeDegrees"), 40.0, 1e-9);
+    EXPECT_NEAR(Number(json, "Longitude"), 3.5, 1e-9);
+    EXPECT_EQ(Member(json, "LongitudeEast"), "true");
+    EXPECT_NEAR(Number(json, "DeclinationDegrees"), -30.0, 1e-9);
+    EXPECT_EQ(Member(json, "DeclinationEast"), "false");
+    EXPECT_LT(Number(json, "SubstyleAngleDegrees"), 0.0);
+    EXPECT_EQ(Number(json, "DialHeight"), 200.0);
+    EXPECT_EQ(Number(json, "DialWidth"), 150.0);
+    EXPECT_EQ(Member(json, "FirstHour"), "-3");
+    EXPECT_EQ(Member(json, "LastHour"), "5");
+    EXPECT_EQ(Member(json, "Subdivisions"), "0");
+    EXPECT_EQ(Member(json, "DayStep"), "1");
+    EXPECT_EQ(Member(json, "MonthDivisions"), "1");
+    EXPECT_EQ(Member(json, "DrawHyperbolas"), "false");
+    EXPECT_EQ(Member(json, "WinterSpring"), "false");
+    EXPECT_EQ(Member(json, "SummerAutumn"), "true");
+    EXPECT_EQ(Member(json, "CompleteLines"), "true");
+    EXPECT_EQ(String(json, "Place"), "A Coruña");
+    EXPECT_EQ(String(json, "DesignDate"), "1º de mayo");
+    EXPECT_EQ(Member(json, "Author"), "\"Muñoz \\\"el\\\" \\\\ tab\\u0009here\"");
+    EXPECT_EQ(String(json, "Comment"), "fachada sur");
+    EXPECT_EQ(String(json, "LatitudeDegText"), "40");
+    EXPECT_EQ(String(json, "LongitudeDecText"), "5");
+    // One byte per character in the file: "A Coruña" is 8 long.
+    EXPECT_EQ(Contents(Path("o.sol"))[0x01F], 8);
+}
+
+TEST_F(CliTest, LatitudeTypedWithAMinusReadsNorth) {
+    ASSERT_EQ(Run({"new", Path("m.sol"), "--latitude", "-45,0"}).status, 0);
+    std::string json = Info(Path("m.sol"));
+    EXPECT_NEAR(Number(json, "LatitudeDegrees"), 45.0, 1e-9);
+    EXPECT_EQ(String(json, "LatitudeDegText"), "-45");
+}
+
+struct RefusedCase {
+    const char* situation;
+    std::vector<std::string> options;
+    int status;
+    std::string message;  // part of the standard error
+};
+
+TEST_F(CliTest, RefusedInputWritesNothing) {
+    const RefusedCase cases[] = {
+        {"latitude too far north", {"--latitude", "81,0"}, 1, kLatitudeMessage},
+        {"empty decimals", {"--latitude", "45,"}, 1, kLatitudeMessage},
+        {"height with a decimal point", {"--height", "100.5"}, 1, kHeightMessage},
+        {"height 0", {"--height", "0"}, 1, kCatchAllMessage},
+        {"latitude 23.45 exactly", {"--latitude", "23,45"}, 1, kCatchAllMessage},
+        {"ratio above 10", {"--height", "1401"}, 1, "ALTURA/ANCHURA debe ser menor de 10"},
+        {"first hour past the spin edit", {"--first-hour", "13"}, 2, "from 4 to 12"},
+        {"last hour below the spin edit", {"--last-hour", "-1"}, 2, "from 0 to 9"},
+        {"precision below the track bar", {"--precision", "6"}, 2, "from 7 to 9"},
+        {"month separations past the track bar", {"--month-separations", "5"}, 2, "from 0 to 4"},
+        {"subdivisions not a number", {"--subdivisions", "two"}, 2, "--subdivisions"},
+        {"check box neither on nor off", {"--hyperbolas", "yes"}, 2, "'on' or 'off'"},
+        {"side neither E nor W", {"--declination-side", "N"}, 2, "'E' or 'W'"},
+        {"location without a comma", {"--latitude", "45"}, 2, "DEG,DEC"},
+        {"unknown option", {"--colour", "red"}, 2, "unknown option '--colour'"},
+        {"missing value", {"--place"}, 2, "'--place' needs a value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        std::vector<std::string> args = {"new", Path("x.sol")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        RunResult run = Run(args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(Path("x.sol")));
+    }
+}
+
+TEST_F(CliTest, RefusedInputKeepsAnExistingDocument) {
+    std::ofstream(Path("keep.sol"), std::ios::binary) << "previous content";
+    EXPECT_EQ(Run({"new", Path("keep.sol"), "--width", "abc"}).status, 1);
+    EXPECT_EQ(Contents(Path("keep.sol")), "previous content");
+}
+
+TEST_F(CliTest, UsageMistakes) {
+    EXPECT_EQ(Run({}).status, 2);
+    EXPECT_EQ(Run({"draw"}).status, 2);
+    EXPECT_EQ(Run({"new"}).status, 2);
+    EXPECT_EQ(Run({"new", Path("a.sol"), Path("b.sol")}).status, 2);
+    EXPECT_EQ(Run({"info"}).status, 2);
+    RunResult help = Run({"new", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--latitude", "--longitude-side", "--declination-side", "--height",
+                               "--first-hour", "--precision", "--complete-lines", "--comment"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(Run({"info", "--help"}).status, 0);
+}
+
+TEST_F(CliTest, InfoOfAnUnreadableDocumentNamesItAndWhy) {
+    RunResult missing = Run({"info", Path("none.sol")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("none.sol"), std::string::npos) << missing.err;
+    EXPECT_TRUE(missing.out.empty());
+
+    std::ofstream(Path("short.sol"), std::ios::binary) << std::string(463, '\0');
+    RunResult shortFile = Run({"info", Path("short.sol")});
+    EXPECT_EQ(shortFile.status, 1);
+    EXPECT_NE(shortFile.err.find("short.sol"), std::string::npos) << shortFile.err;
+}
+
+TEST_F(CliTest, InfoShowsRawTextsAndReservedBytesOfAForeignDocument) {
+    TDialData record{};
+    record.Author.setBytes(std::string("a\x01\xBA\x81", 4));  // control, "º", unassigned 0x81
+    record.Reserved0D8.bytes = {0xDE, 0xAD, 0xBE, 0xEF};
+    record.DrawWidth = 640;
+    record.CrossX = -11.2;
+    std::ofstream(Path("f.sol"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(&record), sizeof record);
+    std::string json = Info(Path("f.sol"));
+    EXPECT_EQ(Member(json, "Author"), "\"a\\u0001º\xC2\x81\"");
+    EXPECT_EQ(Member(json, "Reserved0D8"), "\"deadbeef\"");
+    EXPECT_EQ(Member(json, "DrawWidth"), "640");
+    EXPECT_EQ(Number(json, "CrossX"), double(record.CrossX));
+    EXPECT_EQ(Number(json, "Latitude"), 0.0);
+    EXPECT_EQ(Member(json, "TangentY"), "0");
+    EXPECT_EQ(json.front(), '{');
+    EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+}
+
+}  // namespace
+}  // namespace meridia
