@@ -1,0 +1,96 @@
+// The dial model against the shadow of the gnomon's tip worked out in space.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "document/dial_data.h"
+#include "layout/date_curve.h"
+#include "layout/hour_lines.h"
+#include "layout_fixture.h"
+
+namespace meridia {
+namespace {
+
+struct Vec {
+    double e, n, u;  // east, north, up
+};
+
+double Dot(Vec p, Vec q) {
+    return p.e * q.e + p.n * q.n + p.u * q.u;
+}
+
+struct Shadow {
+    double sunOnWall;    // cosine of the sun's angle from the wall's normal
+    double sunAltitude;  // sine of the sun's altitude
+    double x, y;         // drawing coordinates of the tip's shadow
+};
+
+// Latitude phi, wall declination d (east positive), hour angle h (afternoon positive) and sun
+// declination delta, all radians; gnomon length l from a foot at (footX, 0).
+Shadow TipShadow(double phi, double d, double h, double delta, double l, double footX) {
+    Vec normal{std::sin(d), -std::cos(d), 0};       // the way the wall faces
+    Vec right{std::cos(d), std::sin(d), 0};         // drawing X, seen facing the wall
+    Vec gnomon{0, -std::cos(phi), -std::sin(phi)};  // towards the south celestial pole
+    Vec sun{-std::cos(delta) * std::sin(h),
+            std::sin(delta) * std::cos(phi) - std::cos(delta) * std::cos(h) * std::sin(phi),
+            std::sin(delta) * std::sin(phi) + std::cos(delta) * std::cos(h) * std::cos(phi)};
+    Shadow shadow{Dot(sun, normal), sun.u, 0, 0};
+    // Along the sun's ray from the tip back onto the wall plane through the foot.
+    double along = l * Dot(gnomon, normal) / Dot(sun, normal);
+    Vec onWall{l * gnomon.e - along * sun.e, l * gnomon.n - along * sun.n,
+               l * gnomon.u - along * sun.u};
+    shadow.x = footX + Dot(onWall, right);
+    shadow.y = -onWall.u;
+    return shadow;
+}
+
+class ShadowGeometryTest : public LayoutTest {};
+
+TEST_F(ShadowGeometryTest, HourLineMeetsDateCurveAtTheShadowOfTheTip) {
+    const double latitudes[] = {24, 30, 40, 52, 65, 80};
+    const double declinations[] = {0, 20, -45, 70, -85};
+    const double sunDeclinations[] = {-23.44, -15, -5, -0.3, 5, 15, 23.44};
+    const double gnomon = 250, footX = 700;
+    int compared = 0, unlit = 0;
+    for (double lat : latitudes) {
+        for (double dec : declinations) {
+            SetWall(lat, dec, gnomon, footX);
+            double phi = DialData.Latitude, d = DialData.Declination;
+            for (double sd : sunDeclinations) {
+                double delta = DegToRad(sd);
+                SetDateCurve(delta);
+                for (int quarter = -32; quarter <= 32; ++quarter) {
+                    double h = quarter / 4.0;
+                    Shadow shadow = TipShadow(phi, d, DegToRad(15 * h), delta, gnomon, footX);
+                    if (shadow.sunAltitude < 0.02) continue;  // night, or the sun on the horizon
+                    DialData.CrossX = 12345.0;                // so that a line left untouched shows
+                    HourDateIntersection(SolarHourLineAngle(h, d, phi));
+                    double x = DialData.CrossX, y = DialData.CrossY;
+                    std::string where = "lat " + std::to_string(lat) + " wall " +
+                                        std::to_string(dec) + " sun " + std::to_string(sd) +
+                                        " hour " + std::to_string(h);
+                    if (shadow.sunOnWall < -0.02) {
+                        // The sun is up but behind the wall: no shadow, no point.
+                        EXPECT_EQ(x, 0.0) << where;
+                        EXPECT_EQ(y, 0.0) << where;
+                        ++unlit;
+                        continue;
+                    }
+                    if (shadow.sunOnWall < 0.02) continue;  // grazing light
+                    ASSERT_FALSE(x == 0 && y == 0) << where;
+                    DialToDrawing(x, y);
+                    double reach = std::hypot(shadow.x - footX, shadow.y);
+                    EXPECT_NEAR(x, shadow.x, 1e-6 * reach) << where;
+                    EXPECT_NEAR(y, shadow.y, 1e-6 * reach) << where;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
+    EXPECT_GT(unlit, 100);
+}
+
+}  // namespace
+}  // namespace meridia
