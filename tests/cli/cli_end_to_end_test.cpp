@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -92,13 +91,16 @@ class CliTest : public ::testing::Test {
 
 // The raw JSON of a member of the flat object that `info` prints, one member a line.
 std::string Member(const std::string& json, const std::string& name) {
-    std::smatch match;
-    std::regex pattern("\n  \"" + name + "\": (.*?),?\n");
-    if (!std::regex_search(json, match, pattern)) {
+    std::string key = "\n  \"" + name + "\": ";
+    std::size_t start = json.find(key);
+    if (start == std::string::npos) {
         ADD_FAILURE() << "no member " << name;
         return "";
     }
-    return match[1];
+    start += key.size();
+    std::string raw = json.substr(start, json.find('\n', start) - start);
+    if (!raw.empty() && raw.back() == ',') raw.pop_back();
+    return raw;
 }
 
 double Number(const std::string& json, const std::string& name) {
