@@ -1,0 +1,324 @@
+#include "render/dial_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "astro/angles.h"
+#include "astro/dial_constants.h"
+#include "recording_canvas.h"
+#include "render/output_primitives.h"
+#include "render_fixture.h"
+
+namespace meridia {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct FitCase {
+    const char* situation;
+    double dialWidth, dialHeight;  // cm
+    int areaWidth, areaHeight;     // pixels
+    int left, top, width, height;  // the drawing rectangle
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.situation;
+}
+
+class ScreenLayout : public RenderTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(ScreenLayout, FitsTheDialIntoTheBitmap) {
+    const FitCase& c = GetParam();
+    DialData.DialWidth = c.dialWidth;
+    DialData.DialHeight = c.dialHeight;
+    DialData.Latitude = DegToRad(40);
+    RecordingCanvas screen(c.areaWidth, c.areaHeight);
+    ScreenCanvas = &screen;
+    OutputTarget = kScreenTarget;
+    LayoutDial();
+    EXPECT_EQ(DialData.DrawLeft, c.left) << c.situation;
+    EXPECT_EQ(DialData.DrawTop, c.top) << c.situation;
+    EXPECT_EQ(DialData.DrawWidth, c.width) << c.situation;
+    EXPECT_EQ(DialData.DrawHeight, c.height) << c.situation;
+    EXPECT_DOUBLE_EQ(DialData.FootX, c.width * 0.5) << c.situation;
+    EXPECT_NEAR(DialData.GnomonLength, CalcGnomonLength(0.8 * c.height, DegToRad(40)), 1e-9)
+        << c.situation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dials, ScreenLayout,
+    ::testing::Values(
+        FitCase{"square dial in a wide bitmap", 100, 100, 600, 400, 100, 0, 400, 400},
+        FitCase{"wide dial in a less wide bitmap", 200, 100, 600, 400, 0, 50, 600, 300},
+        FitCase{"same proportions fill it all", 150, 100, 600, 400, 0, 0, 600, 400},
+        FitCase{"tall dial", 100, 1000, 600, 400, 280, 0, 40, 400},
+        FitCase{"left margin of 100.5 rounds to even", 100, 100, 601, 400, 100, 0, 400, 400},
+        FitCase{"height of 300.5 rounds to even", 200, 100, 601, 400, 0, 50, 601, 300}));
+
+TEST_F(RenderTest, ScreenFrameIsASilverClosedLineAndThePenIsRestored) {
+    DialData.DialWidth = 100;
+    DialData.DialHeight = 100;
+    DialData.Latitude = DegToRad(40);
+    RecordingCanvas screen(600, 400);
+    screen.SetPenWidth(1);
+    screen.SetPenColour(kBlackRgb);
+    ScreenCanvas = &screen;
+    OutputTarget = kScreenTarget;
+    LayoutDial();
+    EXPECT_EQ(screen.calls, (Calls{"move 100,0", "line 100,400 pen 5 192,192,192",
+                                   "line 500,400 pen 5 192,192,192", "line 500,0 pen 5 192,192,192",
+                                   "line 100,0 pen 5 192,192,192"}));
+    EXPECT_EQ(screen.GetPenWidth(), 1);
+    EXPECT_EQ(screen.GetPenColour(), kBlackRgb);
+}
+
+TEST_F(RenderTest, PrinterPageGetsMarginsDialFrameAndPageFrame) {
+    DialData.DialWidth = 100;
+    DialData.DialHeight = 100;
+    DialData.Latitude = DegToRad(40);
+    RecordingCanvas printer(2400, 3300);
+    printer.SetPenWidth(1);
+    PrinterCanvas = &printer;
+    OutputTarget = kPrinterTarget;
+    LayoutDial();
+
+    EXPECT_EQ(DialData.DrawLeft, 50);
+    EXPECT_EQ(DialData.DrawTop, 575);
+    EXPECT_EQ(DialData.DrawWidth, 2300);
+    EXPECT_EQ(DialData.DrawHeight, 2300);
+    EXPECT_EQ(PrintMargins.Top, 200);
+    EXPECT_EQ(PrintMargins.Side, 50);
+    EXPECT_EQ(PrintMargins.Bottom, 80);
+    EXPECT_EQ(PrintMargins.AreaWidth, 2300);
+    EXPECT_EQ(PrintMargins.AreaHeight, 2990);
+    // The dial frame reaches 30 dots above the rectangle; the page frame runs from Y 200 to
+    // page height - 80.
+    EXPECT_EQ(printer.calls,
+              (Calls{"move 50,545", "line 50,2875 pen 4 0,0,0", "line 2350,2875 pen 4 0,0,0",
+                     "line 2350,545 pen 4 0,0,0", "line 50,545 pen 4 0,0,0", "move 50,200",
+                     "line 50,3220 pen 8 0,0,0", "line 2350,3220 pen 8 0,0,0",
+                     "line 2350,200 pen 8 0,0,0", "line 50,200 pen 8 0,0,0"}));
+    EXPECT_EQ(printer.GetPenWidth(), 1);
+}
+
+TEST_F(RenderTest, WidePrinterDialIsCentredBetweenTheSideMargins) {
+    DialData.DialWidth = 300;
+    DialData.DialHeight = 100;
+    DialData.Latitude = DegToRad(40);
+    RecordingCanvas printer(2400, 3300);
+    PrinterCanvas = &printer;
+    OutputTarget = kPrinterTarget;
+    LayoutDial();
+    // h = 100 * 2300 / 300 = 766.67, top = Round(1111.67) + 230.
+    EXPECT_EQ(DialData.DrawLeft, 50);
+    EXPECT_EQ(DialData.DrawTop, 1342);
+    EXPECT_EQ(DialData.DrawWidth, 2300);
+    EXPECT_EQ(DialData.DrawHeight, 767);
+}
+
+TEST_F(RenderTest, DxfTargetOnlyUpdatesFootAndGnomonOfTheLastLayout) {
+    SetDrawingRect(100, 0, 400, 400);
+    DialData.DialWidth = 200;
+    DialData.DialHeight = 100;
+    DialData.Latitude = DegToRad(40);
+    DialData.GnomonLength = 40.04;  // cm, as the properties dialog left it
+    RecordingCanvas screen(600, 400);
+    ScreenCanvas = &screen;
+    OutputTarget = kDxfTarget;
+    LayoutDial();
+    EXPECT_EQ(DialData.DrawLeft, 100);
+    EXPECT_EQ(DialData.DrawWidth, 400);
+    EXPECT_DOUBLE_EQ(DialData.FootX, 200);
+    EXPECT_NEAR(DialData.GnomonLength, CalcGnomonLength(320, DegToRad(40)), 1e-9);
+    EXPECT_TRUE(screen.calls.empty());
+}
+
+struct OddRecord {
+    const char* situation;
+    double dialWidth, dialHeight, latitudeDegrees;
+    int areaWidth, areaHeight;
+};
+
+void PrintTo(const OddRecord& c, std::ostream* os) {
+    *os << c.situation;
+}
+
+class OddRecordLayout : public RenderTest, public ::testing::WithParamInterface<OddRecord> {};
+
+TEST_P(OddRecordLayout, StaysInsideTheDevice) {
+    const OddRecord& c = GetParam();
+    DialData.DialWidth = c.dialWidth;
+    DialData.DialHeight = c.dialHeight;
+    DialData.Latitude = DegToRad(c.latitudeDegrees);
+    for (const char* target : {kScreenTarget, kPrinterTarget}) {
+        RecordingCanvas canvas(c.areaWidth, c.areaHeight);
+        ScreenCanvas = PrinterCanvas = &canvas;
+        OutputTarget = target;
+        ASSERT_NO_THROW(LayoutDial()) << c.situation << " on " << target;
+        int left = DialData.DrawLeft, top = DialData.DrawTop;
+        int width = DialData.DrawWidth, height = DialData.DrawHeight;
+        EXPECT_GE(width, 0) << c.situation;
+        EXPECT_GE(height, 0) << c.situation;
+        EXPECT_GE(left, 0) << c.situation;
+        EXPECT_GE(top, 0) << c.situation;
+        EXPECT_LE(left + width, std::max(c.areaWidth, 100)) << c.situation;
+        EXPECT_LE(top + height, std::max(c.areaHeight, 310)) << c.situation;
+        EXPECT_TRUE(std::isfinite(DialData.FootX)) << c.situation;
+        EXPECT_TRUE(std::isfinite(DialData.GnomonLength)) << c.situation;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, OddRecordLayout,
+    ::testing::Values(OddRecord{"never computed: all zero", 0, 0, 0, 600, 400},
+                      OddRecord{"zero height", 100, 0, 40, 600, 400},
+                      OddRecord{"zero width", 0, 100, 40, 600, 400},
+                      OddRecord{"negative width", -100, 100, 40, 600, 400},
+                      OddRecord{"both negative", -100, -50, 40, 600, 400},
+                      OddRecord{"huge against tiny", 1e38, 1e-38, 40, 600, 400},
+                      OddRecord{"tiny against huge", 1e-38, 1e38, 40, 600, 400},
+                      OddRecord{"gnomon without length at 23.45N", 100, 100, 23.45, 600, 400},
+                      OddRecord{"bitmap of no size", 100, 100, 40, 0, 0},
+                      OddRecord{"bitmap one pixel high", 100, 100, 40, 600, 1},
+                      OddRecord{"page smaller than its margins", 100, 100, 40, 60, 200}));
+
+TEST_F(RenderTest, GnomonWithoutLengthIsStoredAsZero) {
+    DialData.DialWidth = 100;
+    DialData.DialHeight = 100;
+    DialData.Latitude = DegToRad(23.45);
+    RecordingCanvas screen(600, 400);
+    ScreenCanvas = &screen;
+    OutputTarget = kScreenTarget;
+    LayoutDial();
+    EXPECT_EQ(DialData.GnomonLength, 0.0);
+}
+
+struct LabelCase {
+    const char* situation;
+    double hour, x, y;
+    Calls screen;   // what the screen canvas gets, DrawLeft 1, DrawTop 10
+    Calls printer;  // the same on the printer
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.situation;
+}
+
+class HourLabel : public RenderTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(HourLabel, IsWrittenAtItsPoint) {
+    const LabelCase& c = GetParam();
+    SetDrawingRect(1, 10, 400, 300);
+    RecordingCanvas screen(600, 400);
+    RecordingCanvas printer(2400, 3300);
+    ScreenCanvas = &screen;
+    PrinterCanvas = &printer;
+    OutputTarget = kScreenTarget;
+    DrawHourLabel(c.hour, c.x, c.y);
+    OutputTarget = kPrinterTarget;
+    DrawHourLabel(c.hour, c.x, c.y);
+    OutputTarget = kDxfTarget;
+    DrawHourLabel(c.hour, c.x, c.y);
+    EXPECT_EQ(screen.calls, c.screen) << c.situation;
+    EXPECT_EQ(printer.calls, c.printer) << c.situation;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, HourLabel,
+    ::testing::Values(
+        LabelCase{"7 a.m. with two hours added",
+                  -5,
+                  100,
+                  50,
+                  {"text 101,60 8pt 7"},
+                  {"text 101,60 8pt 7"}},
+        LabelCase{
+            "noon of a 12-hour clock", 0, 100, 50, {"text 101,60 8pt 12"}, {"text 101,60 8pt 12"}},
+        LabelCase{"3 p.m.", 3, 100, 50, {"text 101,60 8pt 3"}, {"text 101,60 8pt 3"}},
+        // The screen rounds X before adding DrawLeft (2 + 1), the printer after (Round(3.5)).
+        LabelCase{"point between pixels", 3, 2.5, 0.5, {"text 3,10 8pt 3"}, {"text 4,10 8pt 3"}},
+        LabelCase{"line clipped away, X = 0", 3, 0, 50, {}, {}},
+        LabelCase{"line clipped away, Y = 0", 3, 100, 0, {}, {}},
+        LabelCase{"point far off the device", 3, 1e300, 50, {}, {}}));
+
+class PrinterLegend : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        // A design at 45N on a wall declining 30 degrees east, 100 cm high.
+        double latitude = DegToRad(45);
+        double declination = DegToRad(30);
+        DialData.Latitude = latitude;
+        DialData.DialHeight = 100;
+        DialData.DialWidth = 140;
+        DialData.StyleAngle = DegToRad(RadToDeg(CalcStyleAngle(latitude, declination)));
+        DialData.SubstyleAngle = DegToRad(RadToDeg(CalcSubstyleAngle(latitude, declination)));
+        DialData.Place.setBytes("Logro\xF1o");  // Windows-1252
+        PrinterCanvas = &printer;
+        OutputTarget = kPrinterTarget;
+        printer.SetPenWidth(2);
+        PrintMargins.Side = 50;
+    }
+
+    RecordingCanvas printer{2400, 3300};
+};
+
+TEST_F(PrinterLegend, FillsTheTitleBoxAndTheGnomonData) {
+    DialData.SummerAutumn = true;
+    DrawPrinterLegend();
+    EXPECT_EQ(printer.calls,
+              (Calls{"text 70,100 16pt Meridia v1.0", "text 800,100 16pt Logro\xC3\xB1o",
+                     "text 2000,100 16pt Verano - Oto\xC3\xB1o",
+                     "text 1450,2990 10pt Long. Gnomon:      40.04 cm.",
+                     "text 1450,3040 10pt Ang. Estilar:      37.76 \xC2\xBA (+ Izquierda)",
+                     "text 1450,3090 10pt Ang. Subestilar:      26.57 \xC2\xBA",
+                     std::string("text 70,3240 10pt ") + kCreditLine, "move 50,70",
+                     "line 2350,70 pen 2 0,0,0", "line 2350,180 pen 2 0,0,0",
+                     "line 50,180 pen 2 0,0,0", "line 50,70 pen 2 0,0,0"}));
+    EXPECT_EQ(printer.GetFontSize(), 10) << "the hour numbers follow in 10 points";
+}
+
+TEST_F(PrinterLegend, SeasonFollowsTheSummerAutumnOptionAlone) {
+    struct Case {
+        bool summerAutumn, winterSpring;
+        const char* season;
+    };
+    const Case cases[] = {{true, false, "Verano - Oto\xC3\xB1o"},
+                          {true, true, "Verano - Oto\xC3\xB1o"},
+                          {false, true, "Invierno - Primavera"},
+                          {false, false, "Invierno - Primavera"}};
+    for (const Case& c : cases) {
+        printer.calls.clear();
+        DialData.SummerAutumn = c.summerAutumn;
+        DialData.WinterSpring = c.winterSpring;
+        DrawPrinterLegend();
+        EXPECT_EQ(printer.Texts().at(2), c.season);
+    }
+}
+
+TEST_F(PrinterLegend, GnomonWithoutLengthPrintsADash) {
+    DialData.Latitude = DegToRad(23.45);
+    ASSERT_NO_THROW(DrawPrinterLegend());
+    EXPECT_EQ(printer.Texts().at(3), "Long. Gnomon:          - cm.");
+}
+
+TEST_F(PrinterLegend, IsOnlyForThePrinter) {
+    OutputTarget = kScreenTarget;
+    ScreenCanvas = &printer;
+    DrawPrinterLegend();
+    EXPECT_TRUE(printer.calls.empty());
+}
+
+TEST(LegendValue, IsFixedPointRightAlignedInTenCharacters) {
+    EXPECT_EQ(FormatLegendValue(12.5), "     12.50");
+    EXPECT_EQ(FormatLegendValue(-26.574), "    -26.57");
+    EXPECT_EQ(FormatLegendValue(1234567.125), "1234567.12");
+    EXPECT_EQ(FormatLegendValue(123456789), "123456789.00");
+}
+
+}  // namespace
+}  // namespace meridia
