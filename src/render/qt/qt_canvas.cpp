@@ -1,0 +1,141 @@
+#include "render/qt/qt_canvas.h"
+
+#include <algorithm>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QString>
+
+namespace meridia {
+
+namespace {
+
+QColor ToQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
+void PreparePrinter(QPrinter& printer) {
+    printer.setResolution(kPrintResolution);
+    printer.setFullPage(false);
+}
+
+QtCanvas::QtCanvas(QImage& image) : device_(&image) {
+    fontSize_ = QFont().pointSize();
+    BeginDocument();
+}
+
+QtCanvas::QtCanvas(QPagedPaintDevice& page) : device_(&page) {
+    fontSize_ = QFont().pointSize();
+}
+
+QtCanvas::~QtCanvas() {
+    if (Active()) painter_->end();
+}
+
+void QtCanvas::BeginDocument() {
+    if (Active()) return;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device_)) {
+        painter_.reset();
+        throw PrintJobError("Cannot start painting on the page or bitmap");
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyPen();
+    ApplyFont();
+}
+
+void QtCanvas::EndDocument() {
+    if (!Active()) return;
+    painter_->end();
+    painter_.reset();
+}
+
+bool QtCanvas::Active() const {
+    return painter_ != nullptr && painter_->isActive();
+}
+
+int QtCanvas::Width() const {
+    return device_->width();
+}
+
+int QtCanvas::Height() const {
+    return device_->height();
+}
+
+void QtCanvas::SetPenWidth(int width) {
+    penWidth_ = width;
+    ApplyPen();
+}
+
+void QtCanvas::SetPenColour(Rgb colour) {
+    penColour_ = colour;
+    ApplyPen();
+}
+
+void QtCanvas::SetPenStyle(PenStyle style) {
+    penStyle_ = style;
+    ApplyPen();
+}
+
+void QtCanvas::SetFontSize(int points) {
+    fontSize_ = points;
+    ApplyFont();
+}
+
+void QtCanvas::ApplyPen() {
+    if (!Active()) return;
+    // Wide pens end and join round, as the platform's wide pens do.
+    QPen pen(ToQColor(penColour_), std::max(penWidth_, 0),
+             penStyle_ == PenStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
+    painter_->setPen(pen);
+}
+
+void QtCanvas::ApplyFont() {
+    if (!Active()) return;
+    QFont font = painter_->font();
+    if (fontSize_ > 0) font.setPointSize(fontSize_);
+    painter_->setFont(font);
+}
+
+void QtCanvas::MoveTo(int x, int y) {
+    position_ = QPoint(x, y);
+}
+
+void QtCanvas::LineTo(int x, int y) {
+    QPoint to(x, y);
+    if (Active()) painter_->drawLine(position_, to);
+    position_ = to;
+}
+
+void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!Active()) return;
+    QRect rect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+               QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    painter_->setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    painter_->drawRect(rect);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
+    if (!Active()) return;
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QFontMetrics metrics(painter_->font(), device_);
+    QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    if (brushStyle_ == BrushStyle::Solid) painter_->fillRect(box, Qt::white);
+    // The text is black whatever the pen's colour, as the platform's default font is.
+    QPen pen = painter_->pen();
+    painter_->setPen(Qt::black);
+    painter_->drawText(QPoint(x, y + metrics.ascent()), text);
+    painter_->setPen(pen);
+}
+
+}  // namespace meridia
