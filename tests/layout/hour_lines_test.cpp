@@ -235,5 +235,111 @@ INSTANTIATE_TEST_SUITE_P(Walls, LowLatitudeLimits,
                                            LowLatitudeCase{"wall 10E at 26N", 26, 10},
                                            LowLatitudeCase{"south wall at 27.5N", 27.5, 0}));
 
+class DrawHourLinesTest : public LayoutTest {
+  protected:
+    // South wall at 40N on a screen drawing of width x height, gnomon as the layout sets it.
+    void SouthWallAt40(int width, int height) {
+        SetWall(40, 0, CalcGnomonLength(0.8 * height, DegToRad(40)));
+        UseScreen(canvas, width, height);
+    }
+
+    // Distance from the foot of the vertex of the limit curve of declination delta.
+    static double LimitVertex(double delta, double centreFactor) {
+        SetDateCurve(DegToRad(delta), centreFactor);
+        return DialData.CurveCentre + DialData.CurveSemiAxisA;
+    }
+
+    RecordingCanvas canvas;
+};
+
+TEST_F(DrawHourLinesTest, CompleteLinesAreOneSegmentEachWithoutNumbers) {
+    struct Case {
+        int subdivisions;
+        std::size_t lines;  // downward lines from 6 a.m. to before 6 p.m.
+    };
+    for (Case k : {Case{0, 12}, Case{4, 60}}) {
+        canvas = RecordingCanvas{};
+        SouthWallAt40(1000, 3000);  // taller than the 2000 units the lines run to
+        DialData.Subdivisions = k.subdivisions;
+        DialData.CompleteLines = true;
+        DrawHourLines();
+        EXPECT_EQ(canvas.lines.size(), k.lines) << k.subdivisions;
+        EXPECT_TRUE(canvas.texts.empty());
+        for (const auto& line : canvas.lines) {
+            EXPECT_LE(std::max(line.y1, line.y2), 2000);
+        }
+        // The noon line runs from 0.08 of the height below the foot to Y = 2000.
+        const auto& noon = canvas.lines[k.lines / 2];
+        EXPECT_EQ(noon.x1, 500);
+        EXPECT_EQ(noon.x2, 500);
+        EXPECT_EQ(noon.y1, 240);
+        EXPECT_EQ(noon.y2, 2000);
+        EXPECT_EQ(noon.penWidth, 3);
+        EXPECT_EQ(noon.colour, kRedRgb);
+    }
+}
+
+TEST_F(DrawHourLinesTest, NoonLineStopsShortOfTheSolsticeBandAndIsNumbered) {
+    struct Case {
+        bool plusOne;
+        const char* noon;
+        const char* sevenAm;
+    };
+    for (Case k : {Case{false, "2", "9"}, Case{true, "1", "8"}}) {
+        canvas = RecordingCanvas{};
+        Properties.UnaHoraMas = k.plusOne;
+        Properties.DosHorasMas = !k.plusOne;
+        SouthWallAt40(1000, 1000);
+        DialData.Subdivisions = 0;
+        int inner = static_cast<int>(std::nearbyint(LimitVertex(-24, 0.95)));
+        int outer = static_cast<int>(std::nearbyint(LimitVertex(23.9, 1)));
+        DrawHourLines();
+
+        std::vector<RecordedLine> noon;
+        for (const auto& line : canvas.lines)
+            if (line.x1 == 500 && line.x2 == 500) noon.push_back(line);
+        ASSERT_EQ(noon.size(), 2u);
+        EXPECT_EQ(noon[0].y1, 80);
+        EXPECT_EQ(noon[0].y2, inner);
+        EXPECT_EQ(noon[1].y1, outer);
+        EXPECT_EQ(noon[1].y2, 1000);
+
+        std::vector<int> noonLabelRows;
+        std::set<std::string> numbers;
+        for (const auto& text : canvas.texts) {
+            numbers.insert(text.text);
+            if (text.text == k.noon && text.x == 500) noonLabelRows.push_back(text.y);
+        }
+        EXPECT_EQ(noonLabelRows, (std::vector<int>{inner, outer}));
+        EXPECT_TRUE(numbers.count(k.sevenAm)) << k.sevenAm;
+        for (const auto& number : numbers) {
+            int value = std::stoi(number);
+            EXPECT_TRUE(value >= 1 && value <= 12 && std::to_string(value) == number) << number;
+        }
+    }
+}
+
+TEST_F(DrawHourLinesTest, SubdivisionLinesAreThinBlueAndUnnumbered) {
+    SouthWallAt40(1000, 1000);
+    DialData.Subdivisions = 1;
+    DrawHourLines();
+    std::size_t thin = 0;
+    for (const auto& line : canvas.lines) {
+        bool noon = line.x1 == 500 && line.x2 == 500;
+        if (noon) {
+            EXPECT_EQ(line.penWidth, 3);
+        }
+        if (line.penWidth == 1) {
+            EXPECT_EQ(line.colour, kBlueRgb);
+            ++thin;
+        } else {
+            EXPECT_EQ(line.colour, kRedRgb);
+        }
+    }
+    EXPECT_GT(thin, 10u);
+    // Numbers only for the whole hours: at most one at each end of their two pieces.
+    EXPECT_LE(canvas.texts.size(), 2u * 12);
+}
+
 }  // namespace
 }  // namespace meridia
