@@ -1,0 +1,26 @@
+#include "app/dial_image.h"
+
+#include <QPainter>
+
+namespace meridia {
+
+DialImage::DialImage(QWidget* parent) : QWidget(parent) {
+    setObjectName("Image1");
+    setCursor(Qt::ForbiddenCursor);
+    // The backdrop behind shows through until the first drawing.
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void DialImage::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void DialImage::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), picture_);
+}
+
+}  // namespace meridia

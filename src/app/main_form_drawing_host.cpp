@@ -1,0 +1,123 @@
+#include "app/main_form_drawing_host.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "app/dial_image.h"
+#include "app/progress_panel_widget.h"
+#include "app/tcaracteristicas.h"
+#include "app/tmainform.h"
+#include "render/qt/qt_canvas.h"
+
+namespace meridia {
+
+// DialBitmap: an image of Image1's size with a canvas on it for the time of a drawing.
+class MainFormDrawingHost::Bitmap : public DrawingSurface {
+  public:
+    Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+        // The drawing clears only its first 1000 x 1000 pixels; a larger bitmap starts white.
+        image_.fill(Qt::white);
+        canvas_ = std::make_unique<QtCanvas>(image_);
+    }
+    Canvas& canvas() override { return *canvas_; }
+    // Ends the painting and hands over the picture.
+    QImage Finish() {
+        canvas_->EndDocument();
+        return image_;
+    }
+
+  private:
+    QImage image_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+class MainFormDrawingHost::PrinterPage : public DrawingSurface {
+  public:
+    explicit PrinterPage(QPrinter& printer) : printer_(printer), canvas_(printer) {
+        canvas_.BeginDocument();
+    }
+    Canvas& canvas() override { return canvas_; }
+    void End() { canvas_.EndDocument(); }
+    void Abort() {
+        printer_.abort();
+        canvas_.EndDocument();
+    }
+
+  private:
+    QPrinter& printer_;
+    QtCanvas canvas_;
+};
+
+MainFormDrawingHost::MainFormDrawingHost(TMainForm& window, TCaracteristicas& properties)
+    : window_(window), properties_(properties) {}
+
+MainFormDrawingHost::~MainFormDrawingHost() = default;
+
+void MainFormDrawingHost::HideProperties() {
+    properties_.hide();
+    window_.repaint();
+}
+
+void MainFormDrawingHost::ShowProgressPanel() {
+    window_.Panel1()->Show();
+}
+
+void MainFormDrawingHost::HideProgressPanel() {
+    window_.Panel1()->Hide();
+}
+
+int MainFormDrawingHost::ImageWidth() const {
+    return window_.Image1()->width();
+}
+
+int MainFormDrawingHost::ImageHeight() const {
+    return window_.Image1()->height();
+}
+
+DrawingSurface* MainFormDrawingHost::CreateDialBitmap(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    bitmap_ = std::make_unique<Bitmap>(width, height);
+    return bitmap_.get();
+}
+
+void MainFormDrawingHost::ShowDialBitmap(DrawingSurface& bitmap) {
+    if (&bitmap != bitmap_.get()) return;
+    window_.Image1()->SetPicture(bitmap_->Finish());
+}
+
+void MainFormDrawingHost::ReleaseDialBitmap(DrawingSurface* bitmap) {
+    if (bitmap == bitmap_.get()) bitmap_.reset();
+}
+
+bool MainFormDrawingHost::PrintItemEnabled() const {
+    return window_.PrintItemEnabled();
+}
+
+void MainFormDrawingHost::SetPrintItemEnabled(bool enabled) {
+    window_.SetPrintItemEnabled(enabled);
+}
+
+void MainFormDrawingHost::EnableOutputCommands() {
+    window_.EnableOutputCommands();
+}
+
+DrawingSurface& MainFormDrawingHost::BeginPrintJob() {
+    if (!printer_) throw PrintJobError("No printer has been chosen");
+    page_ = std::make_unique<PrinterPage>(*printer_);
+    return *page_;
+}
+
+void MainFormDrawingHost::EndPrintJob() {
+    if (!page_) return;
+    page_->End();
+    page_.reset();
+}
+
+void MainFormDrawingHost::AbortPrintJob() {
+    if (!page_) return;
+    page_->Abort();
+    page_.reset();
+}
+
+}  // namespace meridia

@@ -1,0 +1,54 @@
+// The window side of the drawing driver: the main window's Image1, progress panel and command
+// states, the off-screen bitmap of a screen drawing, the printer of a print job and the DXF
+// file of an export.
+#pragma once
+
+#include <memory>
+
+#include "render/draw_dial.h"
+
+class QPrinter;
+
+namespace meridia {
+
+class TCaracteristicas;
+class TMainForm;
+
+class MainFormDrawingHost : public DrawingHost {
+  public:
+    MainFormDrawingHost(TMainForm& window, TCaracteristicas& properties);
+    ~MainFormDrawingHost() override;
+
+    // The printer of the next print job and the file of the next export; null when none.
+    void SetPrinter(QPrinter* printer) { printer_ = printer; }
+    void SetDxfOutput(DxfFile* file) { dxf_ = file; }
+
+    void HideProperties() override;
+    void ShowProgressPanel() override;
+    void HideProgressPanel() override;
+    int ImageWidth() const override;
+    int ImageHeight() const override;
+    DrawingSurface* CreateDialBitmap(int width, int height) override;
+    void ShowDialBitmap(DrawingSurface& bitmap) override;
+    void ReleaseDialBitmap(DrawingSurface* bitmap) override;
+    bool PrintItemEnabled() const override;
+    void SetPrintItemEnabled(bool enabled) override;
+    void EnableOutputCommands() override;
+    DrawingSurface& BeginPrintJob() override;
+    void EndPrintJob() override;
+    void AbortPrintJob() override;
+    DxfFile* DxfOutput() override { return dxf_; }
+
+  private:
+    class Bitmap;
+    class PrinterPage;
+
+    TMainForm& window_;
+    TCaracteristicas& properties_;
+    std::unique_ptr<Bitmap> bitmap_;
+    std::unique_ptr<PrinterPage> page_;
+    QPrinter* printer_ = nullptr;
+    DxfFile* dxf_ = nullptr;
+};
+
+}  // namespace meridia

@@ -1,0 +1,98 @@
+#include "app/meridia_application.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include "app/app_icons.h"
+#include "app/main_form_drawing_host.h"
+#include "app/platform.h"
+#include "app/progress_panel_widget.h"
+#include "app/taboutbox.h"
+#include "app/tcaracteristicas.h"
+#include "app/tfrm_pared.h"
+#include "app/tfrm_tiempo.h"
+#include "app/tmainform.h"
+#include "app/tmap.h"
+#include "document/sol_file.h"
+#include "render/draw_dial.h"
+#include "render/progress_panel.h"
+
+namespace meridia {
+
+void SetUpApplication(QApplication& application) {
+    // The application name is what the desktop shows for the program as a whole.
+    QApplication::setApplicationName(kApplicationTitle);
+    QApplication::setApplicationVersion("1.01");
+    QApplication::setWindowIcon(ApplicationIcon());
+    application.setProperty("helpFile", QString(kHelpFileName));
+    // The program ends when the main window closes, not when its last window hides.
+    application.setQuitOnLastWindowClosed(false);
+}
+
+MeridiaApplication::MeridiaApplication(Platform& platform, QStringList parameters,
+                                       StartUpTimings timings)
+    : platform_(platform), parameters_(std::move(parameters)) {
+    Quit = [] { QCoreApplication::quit(); };
+
+    carga_ = std::make_unique<Tcarga>(parameters_, timings);
+    caracteristicas_ = std::make_unique<TCaracteristicas>(platform_);
+    mainForm_ = std::make_unique<TMainForm>(platform_, *caracteristicas_);
+    aboutBox_ = std::make_unique<TAboutBox>();
+    map_ = std::make_unique<Tmap>();
+    frmPared_ = std::make_unique<Tfrm_pared>();
+    frmTiempo_ = std::make_unique<Tfrm_Tiempo>();
+
+    mainForm_->AttachUtilities(aboutBox_.get(), frmPared_.get(), frmTiempo_.get());
+    caracteristicas_->FillStatusBar = [this] { mainForm_->FillStatusBar(); };
+    caracteristicas_->Draw = [this](const std::string& target) { mainForm_->RunDrawing(target); };
+    caracteristicas_->OpenMap = [this] { map_->PickLocation(); };
+    carga_->ShowMainWindowBehind = [this] { ShowMainWindowBehind(); };
+    carga_->RunStartUp = [this] { RunStartUp(); };
+    mainForm_->OnClosed = [this] {
+        // Closing the main window closes the start-up form, which ends the application.
+        carga_->close();
+        if (Quit) Quit();
+    };
+
+    ActiveDrawingHost = &mainForm_->DrawingHostOfWindow();
+    ActiveProgressPanel = mainForm_->Panel1();
+}
+
+MeridiaApplication::~MeridiaApplication() {
+    if (ActiveDrawingHost == &mainForm_->DrawingHostOfWindow()) ActiveDrawingHost = nullptr;
+    if (ActiveProgressPanel == mainForm_->Panel1()) ActiveProgressPanel = nullptr;
+}
+
+void MeridiaApplication::Start() {
+    carga_->Start();
+}
+
+void MeridiaApplication::ShowMainWindowBehind() {
+    mainForm_->showMaximized();
+    carga_->raise();
+    carga_->activateWindow();
+    mainForm_->setEnabled(false);
+}
+
+void MeridiaApplication::RunStartUp() {
+    mainForm_->setEnabled(true);
+    if (!parameters_.isEmpty()) {
+        carga_->hide();
+        const QString& path = parameters_.front();
+        try {
+            ReadSolFile(QFile::encodeName(path).toStdString());
+        } catch (const SolFileError& error) {
+            platform_.showError(mainForm_.get(), QString::fromUtf8(error.what()));
+            return;
+        }
+        caracteristicas_->FillFromRecord();
+        caracteristicas_->ComputeDial();
+        mainForm_->FillStatusBar();
+        mainForm_->RunDrawing("pantalla");
+    } else {
+        caracteristicas_->ShowModeless();
+    }
+    carga_->hide();
+}
+
+}  // namespace meridia

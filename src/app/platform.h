@@ -1,0 +1,44 @@
+// The platform services the windows use: file dialogs, the print dialog, message boxes and the
+// help viewer, behind one small interface so that the tests can answer them without blocking.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace meridia {
+
+// What an open or save dialog shows. Filters are in Qt's form: "Name (*.a *.b);;Other (*)".
+struct FileDialogRequest {
+    QString title;
+    QString filter;
+    QString defaultSuffix;  // without the dot; added when the user types no extension
+    QString initialPath;    // a folder, or a file name to propose
+};
+
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // The chosen file, or an empty string when the user cancels.
+    virtual QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The chosen file, or an empty string when the user cancels. The folder must exist, and
+    // replacing an existing file is confirmed first.
+    virtual QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // Lets the user choose a printer, or a PDF file, for `printer`; false when cancelled.
+    virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+
+    // A plain message box with an OK button.
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    // A message box for a failure; the text names the file and the reason.
+    virtual void showError(QWidget* parent, const QString& text) = 0;
+
+    // Opens the help file at its contents page.
+    virtual void openHelp(const QString& helpFile) = 0;
+};
+
+// `path` with ".suffix" appended when its file name has no extension.
+QString AddDefaultSuffix(const QString& path, const QString& suffix);
+
+}  // namespace meridia

@@ -1,0 +1,30 @@
+// The platform services on Qt: the toolkit's file and print dialogs, message boxes and the
+// program's own help window.
+#pragma once
+
+#include <memory>
+
+#include "app/platform.h"
+
+namespace meridia {
+
+class HelpWindow;
+
+class QtPlatform : public Platform {
+  public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) override;
+    // The print dialog; on a machine with no printer at all, a save dialog for a PDF file.
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    void showMessage(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    void openHelp(const QString& helpFile) override;
+
+  private:
+    std::unique_ptr<HelpWindow> help_;
+};
+
+}  // namespace meridia

@@ -1,0 +1,100 @@
+#include "app/screenshot_tour.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/meridia_application.h"
+#include "app/platform.h"
+#include "app/tcaracteristicas.h"
+#include "app/tcarga.h"
+#include "app/tmainform.h"
+
+namespace meridia {
+
+namespace {
+
+const QString kOption = "--screenshots=";
+
+// Passes everything to the real platform except what would wait for a person: the print
+// dialog prints to a PDF file in the folder, messages go to the standard error.
+class TourPlatform : public Platform {
+  public:
+    TourPlatform(Platform& real, QString folder) : real_(real), folder_(std::move(folder)) {}
+    QString getOpenFileName(QWidget* parent, const FileDialogRequest& request) override {
+        return real_.getOpenFileName(parent, request);
+    }
+    QString getSaveFileName(QWidget* parent, const FileDialogRequest& request) override {
+        return real_.getSaveFileName(parent, request);
+    }
+    bool runPrintDialog(QWidget*, QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(folder_).filePath("printed_page.pdf"));
+        return true;
+    }
+    void showMessage(QWidget*, const QString& text) override { Report(text); }
+    void showError(QWidget*, const QString& text) override { Report(text); }
+    void openHelp(const QString& helpFile) override { real_.openHelp(helpFile); }
+
+  private:
+    static void Report(const QString& text) {
+        std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
+    }
+    Platform& real_;
+    QString folder_;
+};
+
+void Save(QWidget& widget, const QString& folder, const QString& name) {
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name);
+    if (!widget.grab().save(path)) std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+}
+
+}  // namespace
+
+QString TakeScreenshotOption(QStringList& parameters) {
+    for (int i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].startsWith(kOption)) {
+            const QString folder = parameters[i].mid(kOption.size());
+            parameters.removeAt(i);
+            return folder;
+        }
+    }
+    return {};
+}
+
+int RunScreenshotTour(QApplication& application, Platform& platform, const QStringList& parameters,
+                      const QString& folder) {
+    QDir().mkpath(folder);
+    TourPlatform tour(platform, folder);
+    MeridiaApplication meridia(tour, parameters, {1000, 2500});
+    meridia.Start();
+
+    QTimer::singleShot(1500, &application,
+                       [&] { Save(meridia.carga(), folder, "startup_form.png"); });
+    QTimer::singleShot(3500, &application, [&] {
+        TCaracteristicas& dialog = meridia.Caracteristicas();
+        if (!dialog.isVisible()) dialog.ShowModeless();
+        auto* pages = dialog.findChild<QTabWidget*>("PageControl1");
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            Save(dialog, folder, QString("properties_page%1.png").arg(page + 1));
+        }
+        pages->setCurrentIndex(0);
+        dialog.findChild<QPushButton*>("BitBtn4")->click();
+        Save(dialog, folder, "properties_calculated.png");
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+        Save(meridia.MainForm(), folder, "main_window.png");
+        meridia.MainForm().FilePrint();
+        application.quit();
+    });
+    meridia.Quit = [&application] { application.quit(); };
+    return application.exec();
+}
+
+}  // namespace meridia

@@ -1,0 +1,504 @@
+#include "app/tcaracteristicas.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app_icons.h"
+#include "app/platform.h"
+#include "app/properties_controls.h"
+#include "document/dial_data.h"
+#include "document/message_sink.h"
+#include "document/properties_logic.h"
+
+namespace meridia {
+
+namespace {
+
+const QString kLatitudeTip = "N -> Hemisferio Norte  : S -> Hem. Sur";
+const QString kHemisphereTip = "N -> Hemisferio Norte  - S -> Hem. Sur";
+const QString kLongitudeTip = "E -> Longitud Este :  W -> Longitud Oeste";
+const QString kDeclinationTip = "E si la pared mira el Levante, es decir al Este";
+const QString kMapTip = "Mapa para determinar graficamente Lat. y Long.";
+
+// The dialog's validation messages go to plain message boxes.
+class PlatformMessageSink : public MessageSink {
+  public:
+    PlatformMessageSink(Platform& platform, QWidget* parent)
+        : platform_(platform), parent_(parent) {}
+    void ShowMessage(const std::string& utf8) override {
+        platform_.showMessage(parent_, QString::fromStdString(utf8));
+    }
+
+  private:
+    Platform& platform_;
+    QWidget* parent_;
+};
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* BoldLabel(const QString& text, QWidget* parent) {
+    QLabel* label = PlainLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+std::string S8(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace
+
+TCaracteristicas::TCaracteristicas(Platform& platform, QWidget* parent)
+    : QDialog(parent), platform_(platform) {
+    setObjectName("Caracteristicas");
+    setWindowTitle("Properties of the Vertical Sun Dial");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("PageControl1");
+    pages_->addTab(CreateWherePage(), "Where and Size");
+    pages_->addTab(CreateRenderPage(), "Properties of the render");
+    pages_->addTab(CreateDescriptionPage(), "Description");
+    pages_->addTab(CreateHourPlusPage(), "1 or 2 Hour plus");
+    pages_->setUsesScrollButtons(false);
+    pages_->setCurrentIndex(0);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    // Enter belongs to Calculate wherever the focus is; Esc is the dialog's reject.
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &TCaracteristicas::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TCaracteristicas::BitBtn2Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages_);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ShowModel(Properties);
+}
+
+QLineEdit* TCaracteristicas::CreateEdit(const char* name, const QString& toolTip) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->setToolTip(toolTip);
+    return edit;
+}
+
+QRadioButton* TCaracteristicas::CreateRadio(const char* name, const QString& caption,
+                                            const QString& toolTip) {
+    auto* radio = new QRadioButton(caption, this);
+    radio->setObjectName(name);
+    radio->setToolTip(toolTip);
+    return radio;
+}
+
+QLineEdit* TCaracteristicas::CreateResultField(const char* name, const QString& toolTip) {
+    QLineEdit* edit = CreateEdit(name, toolTip);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setAlignment(Qt::AlignRight);
+    QFont fixed("Monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    edit->setFont(fixed);
+    return edit;
+}
+
+QWidget* TCaracteristicas::CreateWherePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName("TabSheet1");
+
+    SpeedButton1 = new QToolButton(page);
+    SpeedButton1->setObjectName("SpeedButton1");
+    SpeedButton1->setIcon(ToolIcon(ToolPicture::Map));
+    SpeedButton1->setIconSize(QSize(24, 24));
+    SpeedButton1->setToolTip(kMapTip);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TCaracteristicas::SpeedButton1Click);
+    auto* mapLink = new ClickableLabel("( Use map                    )", page);
+    Label36 = mapLink;
+    Label36->setObjectName("Label36");
+    Label36->setToolTip(kMapTip);
+    Label36->setStyleSheet("color: green; text-decoration: underline;");
+    connect(mapLink, &ClickableLabel::clicked, this, &TCaracteristicas::SpeedButton1Click);
+
+    EdLatitudUni = CreateEdit("EdLatitudUni", kLatitudeTip);
+    EdLatitudDec = CreateEdit("EdLatitudDec", kLatitudeTip);
+    EdLongitudUni = CreateEdit("EdLongitudUni", kLongitudeTip);
+    EdLongitudDec = CreateEdit("EdLongitudDec", kLongitudeTip);
+    EdDeclinacionUni = CreateEdit("EdDeclinacionUni", kDeclinationTip);
+    EdDeclinacionDec = CreateEdit("EdDeclinacionDec", kDeclinationTip);
+    EdAltura = CreateEdit("EdAltura", "Altura REAL del reloj en la pared");
+    EdAnchura = CreateEdit("EdAnchura", "Anchura REAL del reloj en la pared");
+    for (QLineEdit* edit : {EdLatitudUni, EdLatitudDec, EdLongitudUni, EdLongitudDec,
+                            EdDeclinacionUni, EdDeclinacionDec, EdAltura, EdAnchura})
+        edit->setFixedWidth(56);
+
+    // Each pair of radio buttons sits in its own box so that the pairs are independent.
+    auto radioPair = [page](QRadioButton*& first, QRadioButton*& second) {
+        auto* box = new QWidget(page);
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        first->setParent(box);
+        second->setParent(box);
+        row->addWidget(first);
+        row->addWidget(second);
+        return box;
+    };
+    N = CreateRadio("N", "N", kHemisphereTip);
+    S = CreateRadio("S", "S", kHemisphereTip);
+    S->setEnabled(false);
+    E = CreateRadio("E", "E", kLongitudeTip);
+    W = CreateRadio("W", "W", kLongitudeTip);
+    ED = CreateRadio("ED", "E", kDeclinationTip);
+    WD = CreateRadio("WD", "W", kDeclinationTip);
+
+    Label3 = PlainLabel("Wall Declination :", page);
+    Label3->setObjectName("Label3");
+    Label3->setToolTip("la declinación será E \n si la pared mira al Levante,\n es decir al Este");
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    auto locationRow = [&](const QString& caption, QLabel* captionLabel, QLineEdit* whole,
+                           QLineEdit* decimals, QWidget* radios) {
+        grid->addWidget(captionLabel ? captionLabel : PlainLabel(caption, page), row, 0);
+        grid->addWidget(whole, row, 1);
+        grid->addWidget(PlainLabel(",", page), row, 2);
+        grid->addWidget(decimals, row, 3);
+        grid->addWidget(PlainLabel("grades", page), row, 4);
+        grid->addWidget(radios, row, 5);
+        ++row;
+    };
+    locationRow("Latitude:", nullptr, EdLatitudUni, EdLatitudDec, radioPair(N, S));
+    locationRow("Longitude:", nullptr, EdLongitudUni, EdLongitudDec, radioPair(E, W));
+    locationRow({}, Label3, EdDeclinacionUni, EdDeclinacionDec, radioPair(ED, WD));
+    grid->addWidget(PlainLabel("Height of the dial:", page), row, 0);
+    grid->addWidget(EdAltura, row, 1);
+    grid->addWidget(PlainLabel("cm.", page), row, 2, 1, 2);
+    ++row;
+    grid->addWidget(PlainLabel("Width of the dial:", page), row, 0);
+    grid->addWidget(EdAnchura, row, 1);
+    grid->addWidget(PlainLabel("cm.", page), row, 2, 1, 2);
+
+    auto* mapRow = new QHBoxLayout;
+    mapRow->addWidget(SpeedButton1);
+    mapRow->addWidget(Label36);
+    mapRow->addStretch(1);
+
+    BitBtn4 = new QPushButton("&Calculate ->", page);
+    BitBtn4->setObjectName("BitBtn4");
+    BitBtn4->setToolTip("Calcula los valores del recuadro");
+    QFont bold = BitBtn4->font();
+    bold.setBold(true);
+    BitBtn4->setFont(bold);
+    BitBtn4->setDefault(true);
+    connect(BitBtn4, &QPushButton::clicked, this, &TCaracteristicas::BitBtn4Click);
+
+    auto* results = new QFrame(page);
+    results->setObjectName("Panel1");
+    results->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    EdEstilar = CreateResultField("EdEstilar", "Ang. del gnomon con el plano del reloj");
+    EdSubestilar =
+        CreateResultField("EdSubestilar", "Ang. de la proyección del gnomon con la vertical");
+    EdGnomon = CreateResultField("EdGnomon", "Longitud REAL del gnomon");
+    auto* resultGrid = new QGridLayout(results);
+    const struct {
+        const char* caption;
+        QLineEdit* field;
+        const char* unit;
+    } resultRows[] = {{"Estilar angle:", EdEstilar, "Degrees"},
+                      {"Subestilar angle:", EdSubestilar, "Degree"},
+                      {"Long og the gnomon:", EdGnomon, "cm."}};
+    for (int i = 0; i < 3; ++i) {
+        resultRows[i].field->setParent(results);
+        resultGrid->addWidget(PlainLabel(resultRows[i].caption, results), i, 0);
+        resultGrid->addWidget(resultRows[i].field, i, 1);
+        resultGrid->addWidget(PlainLabel(resultRows[i].unit, results), i, 2);
+    }
+
+    auto* calculateRow = new QHBoxLayout;
+    calculateRow->addWidget(BitBtn4, 0, Qt::AlignVCenter);
+    calculateRow->addWidget(results, 1);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(mapRow);
+    layout->addLayout(grid);
+    layout->addLayout(calculateRow);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TCaracteristicas::CreateRenderPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName("TabSheet2");
+    auto check = [page](const char* name, const QString& caption) {
+        auto* box = new QCheckBox(caption, page);
+        box->setObjectName(name);
+        return box;
+    };
+    Inviernoprimavera2 = check("Inviernoprimavera2", "Winter-Spring");
+    Veranootono2 = check("Veranootono2", "Summer-Autumn");
+    CheckHiperbolas = check("CheckHiperbolas", "Drawing of Hyperbolas");
+    CheckLineasCompletas = check("CheckLineasCompletas", "Draw complete lines");
+
+    const QStringList zeroToFour = {"0", "1", "2", "3", "4"};
+    auto* monthBar = new LabelledTrackBar(kEdMesMin, kEdMesMax, zeroToFour, page);
+    EdMes = monthBar->Slider();
+    EdMes->setObjectName("EdMes");
+
+    EdHoraInicio = new ReversedSpinBox(page);
+    EdHoraInicio->setObjectName("EdHoraInicio");
+    EdHoraInicio->setRange(kEdHoraInicioMin, kEdHoraInicioMax);
+    EdHoraInicio->SetMaxLength(2);
+    EdHoraFinal = new QSpinBox(page);
+    EdHoraFinal->setObjectName("EdHoraFinal");
+    EdHoraFinal->setRange(kEdHoraFinalMin, kEdHoraFinalMax);
+
+    auto* precisionBar = new LabelledTrackBar(kEdPrecision2Min, kEdPrecision2Max,
+                                              {"Less precise", "half", "More precise"}, page);
+    EdPrecision2 = precisionBar->Slider();
+    EdPrecision2->setObjectName("EdPrecision2");
+    precisionBar->setToolTip(
+        "Determina el grado de precisión en la evaluación de las curvas. Seleccione menos "
+        "preciso para mejor rendimiento.");
+    EdPrecision2->setToolTip(precisionBar->toolTip());
+
+    auto* separationsBar =
+        new LabelledTrackBar(kEdSeparaciones2Min, kEdSeparaciones2Max, zeroToFour, page);
+    EdSeparaciones2 = separationsBar->Slider();
+    EdSeparaciones2->setObjectName("EdSeparaciones2");
+    separationsBar->setToolTip("Selecciona el numero de marcas entre horas");
+    EdSeparaciones2->setToolTip(separationsBar->toolTip());
+
+    auto* hours = new QGridLayout;
+    hours->addWidget(PlainLabel("Hour begins (A.M.) :", page), 0, 0);
+    hours->addWidget(EdHoraInicio, 0, 1);
+    hours->addWidget(PlainLabel("Hour final (P.M.) :", page), 1, 0);
+    hours->addWidget(EdHoraFinal, 1, 1);
+    hours->setColumnStretch(2, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Inviernoprimavera2);
+    left->addWidget(Veranootono2);
+    left->addWidget(CheckHiperbolas);
+    left->addWidget(BoldLabel("Separ. of every month", page));
+    left->addWidget(monthBar);
+    left->addWidget(CheckLineasCompletas);
+    left->addLayout(hours);
+    left->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(BoldLabel("Precision in the calculates of the curves:", page));
+    right->addWidget(precisionBar);
+    right->addSpacing(12);
+    right->addWidget(BoldLabel("Nº of separations for every hour:", page));
+    right->addWidget(separationsBar);
+    right->addStretch(1);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addSpacing(16);
+    layout->addLayout(right, 1);
+    return page;
+}
+
+QWidget* TCaracteristicas::CreateDescriptionPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName("TabSheet3");
+    EdLugar = CreateEdit("EdLugar");
+    EdFecha = CreateEdit("EdFecha");
+    EdAutor = CreateEdit("EdAutor");
+    EdComentario = CreateEdit("EdComentario");
+    auto* grid = new QGridLayout(page);
+    const struct {
+        const char* caption;
+        QLineEdit* edit;
+    } rows[] = {{"Place of the location:", EdLugar},
+                {"Date of design :", EdFecha},
+                {"Author :", EdAutor},
+                {"Comment:", EdComentario}};
+    int row = 0;
+    for (const auto& entry : rows) {
+        entry.edit->setParent(page);
+        entry.edit->setMinimumWidth(300);
+        grid->addWidget(PlainLabel(entry.caption, page), row, 0);
+        grid->addWidget(entry.edit, row, 1);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* TCaracteristicas::CreateHourPlusPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName("TabSheet4");
+    UnaHoraMas = new QRadioButton("+ 1 Hora   (usually for winter)", page);
+    UnaHoraMas->setObjectName("UnaHoraMas");
+    DosHorasMas = new QRadioButton("+ 2 Horas  (usually for summer)", page);
+    DosHorasMas->setObjectName("DosHorasMas");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(BoldLabel("Number of houes before sun hour:", page));
+    layout->addWidget(UnaHoraMas);
+    layout->addWidget(DosHorasMas);
+    layout->addStretch(1);
+    return page;
+}
+
+void TCaracteristicas::ShowModel(const TPropertiesModel& model) {
+    EdLatitudUni->setText(Q(model.EdLatitudUni));
+    EdLatitudDec->setText(Q(model.EdLatitudDec));
+    N->setChecked(model.N);
+    EdLongitudUni->setText(Q(model.EdLongitudUni));
+    EdLongitudDec->setText(Q(model.EdLongitudDec));
+    E->setChecked(model.E);
+    W->setChecked(model.W);
+    EdDeclinacionUni->setText(Q(model.EdDeclinacionUni));
+    EdDeclinacionDec->setText(Q(model.EdDeclinacionDec));
+    ED->setChecked(model.ED);
+    WD->setChecked(model.WD);
+    EdAltura->setText(Q(model.EdAltura));
+    EdAnchura->setText(Q(model.EdAnchura));
+    EdEstilar->setText(Q(model.EdEstilar));
+    EdSubestilar->setText(Q(model.EdSubestilar));
+    EdGnomon->setText(Q(model.EdGnomon));
+
+    Inviernoprimavera2->setChecked(model.Inviernoprimavera2);
+    Veranootono2->setChecked(model.Veranootono2);
+    CheckHiperbolas->setChecked(model.CheckHiperbolas);
+    EdMes->setValue(model.EdMes);
+    CheckLineasCompletas->setChecked(model.CheckLineasCompletas);
+    EdHoraInicio->setValue(model.EdHoraInicio);
+    EdHoraFinal->setValue(model.EdHoraFinal);
+    EdPrecision2->setValue(model.EdPrecision2);
+    EdSeparaciones2->setValue(model.EdSeparaciones2);
+
+    EdLugar->setText(Q(model.EdLugar));
+    EdFecha->setText(Q(model.EdFecha));
+    EdAutor->setText(Q(model.EdAutor));
+    EdComentario->setText(Q(model.EdComentario));
+
+    UnaHoraMas->setChecked(model.UnaHoraMas);
+    DosHorasMas->setChecked(model.DosHorasMas);
+}
+
+void TCaracteristicas::StoreControls(TPropertiesModel& model) const {
+    model.EdLatitudUni = S8(EdLatitudUni->text());
+    model.EdLatitudDec = S8(EdLatitudDec->text());
+    model.N = N->isChecked();
+    model.EdLongitudUni = S8(EdLongitudUni->text());
+    model.EdLongitudDec = S8(EdLongitudDec->text());
+    model.E = E->isChecked();
+    model.W = W->isChecked();
+    model.EdDeclinacionUni = S8(EdDeclinacionUni->text());
+    model.EdDeclinacionDec = S8(EdDeclinacionDec->text());
+    model.ED = ED->isChecked();
+    model.WD = WD->isChecked();
+    model.EdAltura = S8(EdAltura->text());
+    model.EdAnchura = S8(EdAnchura->text());
+    model.EdEstilar = S8(EdEstilar->text());
+    model.EdSubestilar = S8(EdSubestilar->text());
+    model.EdGnomon = S8(EdGnomon->text());
+
+    model.Inviernoprimavera2 = Inviernoprimavera2->isChecked();
+    model.Veranootono2 = Veranootono2->isChecked();
+    model.CheckHiperbolas = CheckHiperbolas->isChecked();
+    model.EdMes = EdMes->value();
+    model.CheckLineasCompletas = CheckLineasCompletas->isChecked();
+    model.EdHoraInicio = EdHoraInicio->value();
+    model.EdHoraFinal = EdHoraFinal->value();
+    model.EdPrecision2 = EdPrecision2->value();
+    model.EdSeparaciones2 = EdSeparaciones2->value();
+
+    model.EdLugar = S8(EdLugar->text());
+    model.EdFecha = S8(EdFecha->text());
+    model.EdAutor = S8(EdAutor->text());
+    model.EdComentario = S8(EdComentario->text());
+
+    model.UnaHoraMas = UnaHoraMas->isChecked();
+    model.DosHorasMas = DosHorasMas->isChecked();
+}
+
+void TCaracteristicas::FillFromRecord() {
+    StoreControls(Properties);
+    FillPropertiesFromRecord(Properties, DialData);
+    ShowModel(Properties);
+}
+
+void TCaracteristicas::ShowModal() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    exec();
+}
+
+void TCaracteristicas::ShowModeless() {
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TCaracteristicas::ComputeDial() {
+    StoreControls(Properties);
+    PlatformMessageSink messages(platform_, this);
+    const bool computed = ComputeDialFromProperties(messages, Properties, DialData);
+    EdEstilar->setText(Q(Properties.EdEstilar));
+    EdSubestilar->setText(Q(Properties.EdSubestilar));
+    EdGnomon->setText(Q(Properties.EdGnomon));
+    return computed;
+}
+
+void TCaracteristicas::BitBtn4Click() {
+    ComputeDial();
+}
+
+void TCaracteristicas::BitBtn1Click() {
+    const bool computed = ComputeDial();
+    if (FillStatusBar) FillStatusBar();
+    // The drawing hides the dialog; a modal showing then ends with OK.
+    setResult(QDialog::Accepted);
+    // Before any dial has been computed the record holds nothing to draw.
+    const bool haveDial = computed || static_cast<double>(DialData.Latitude) != 0.0;
+    if (haveDial && Draw) Draw("pantalla");
+    if (isVisible()) accept();
+}
+
+void TCaracteristicas::BitBtn2Click() {
+    reject();
+}
+
+void TCaracteristicas::SpeedButton1Click() {
+    if (OpenMap) OpenMap();
+}
+
+}  // namespace meridia

@@ -1,0 +1,119 @@
+// The properties dialog TCaracteristicas: the place, the wall, the dial's size, the drawing
+// preferences and the description on four pages, bound to the properties model. Calculate
+// checks and computes the dial; OK also fills the status bar and draws it.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "document/properties_model.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+
+namespace meridia {
+
+class Platform;
+class ReversedSpinBox;
+
+class TCaracteristicas : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TCaracteristicas(Platform& platform, QWidget* parent = nullptr);
+
+    // Model to controls, and controls to model.
+    void ShowModel(const TPropertiesModel& model = Properties);
+    void StoreControls(TPropertiesModel& model = Properties) const;
+
+    // FillPropertiesFromRecord on the dialog: the document's values, empty result fields.
+    void FillFromRecord();
+
+    // ComputeDialFromProperties on the dialog: checks the controls (a rejected input is shown
+    // in a message box), computes the dial into the record and shows the three results.
+    // False when an input was rejected.
+    bool ComputeDial();
+
+    // Shows the dialog modally; when it is already showing without modality, brings it to
+    // the front instead (its fields already hold what the caller put there).
+    void ShowModal();
+    // Shows the dialog without modality (start-up without a document).
+    void ShowModeless();
+
+    // What OK does after the computation: fill the status bar, then draw on the screen. The
+    // application sets them; the map button calls OpenMap.
+    std::function<void()> FillStatusBar;
+    std::function<void(const std::string& target)> Draw;
+    std::function<void()> OpenMap;
+
+    // Button handlers.
+    void BitBtn4Click();  // Calculate
+    void BitBtn1Click();  // OK
+    void BitBtn2Click();  // Cancel
+    void SpeedButton1Click();
+
+  private:
+    QWidget* CreateWherePage();
+    QWidget* CreateRenderPage();
+    QWidget* CreateDescriptionPage();
+    QWidget* CreateHourPlusPage();
+    QLineEdit* CreateEdit(const char* name, const QString& toolTip = {});
+    QRadioButton* CreateRadio(const char* name, const QString& caption, const QString& toolTip);
+    QLineEdit* CreateResultField(const char* name, const QString& toolTip);
+
+    Platform& platform_;
+    QTabWidget* pages_ = nullptr;
+
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label36 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* EdLatitudUni = nullptr;
+    QLineEdit* EdLatitudDec = nullptr;
+    QRadioButton* N = nullptr;
+    QRadioButton* S = nullptr;
+    QLineEdit* EdLongitudUni = nullptr;
+    QLineEdit* EdLongitudDec = nullptr;
+    QRadioButton* E = nullptr;
+    QRadioButton* W = nullptr;
+    QLineEdit* EdDeclinacionUni = nullptr;
+    QLineEdit* EdDeclinacionDec = nullptr;
+    QRadioButton* ED = nullptr;
+    QRadioButton* WD = nullptr;
+    QLineEdit* EdAltura = nullptr;
+    QLineEdit* EdAnchura = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QLineEdit* EdEstilar = nullptr;
+    QLineEdit* EdSubestilar = nullptr;
+    QLineEdit* EdGnomon = nullptr;
+
+    QCheckBox* Inviernoprimavera2 = nullptr;
+    QCheckBox* Veranootono2 = nullptr;
+    QCheckBox* CheckHiperbolas = nullptr;
+    QSlider* EdMes = nullptr;
+    QCheckBox* CheckLineasCompletas = nullptr;
+    ReversedSpinBox* EdHoraInicio = nullptr;
+    QSpinBox* EdHoraFinal = nullptr;
+    QSlider* EdPrecision2 = nullptr;
+    QSlider* EdSeparaciones2 = nullptr;
+
+    QLineEdit* EdLugar = nullptr;
+    QLineEdit* EdFecha = nullptr;
+    QLineEdit* EdAutor = nullptr;
+    QLineEdit* EdComentario = nullptr;
+
+    QRadioButton* UnaHoraMas = nullptr;
+    QRadioButton* DosHorasMas = nullptr;
+
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+};
+
+}  // namespace meridia

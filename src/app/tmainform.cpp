@@ -1,0 +1,348 @@
+#include "app/tmainform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/app_icons.h"
+#include "app/dial_image.h"
+#include "app/main_form_drawing_host.h"
+#include "app/platform.h"
+#include "app/progress_panel_widget.h"
+#include "app/taboutbox.h"
+#include "app/tcaracteristicas.h"
+#include "app/tfrm_pared.h"
+#include "app/tfrm_tiempo.h"
+#include "document/dial_data.h"
+#include "document/properties_model.h"
+#include "document/sol_file.h"
+#include "document/status_bar_texts.h"
+#include "render/dxf_file.h"
+#include "render/qt/qt_canvas.h"
+
+namespace meridia {
+
+namespace {
+
+const QString kOpenFilter = "Relojes de sol (*.sol);;All Files (*.*)";
+const QString kSolFilter = "Meridia files (*.sol *.SOL)";
+const QString kDxfFilter = "DXF files (*.DXF *.dxf)";
+const QString kSaveTitle = "Guardar el Reloj...";
+
+constexpr int kStatusPanelWidths[7] = {100, 80, 150, 50, 50, 50, 50};
+
+// A file name as the C library expects it.
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Platform& platform, TCaracteristicas& properties, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), properties_(properties) {
+    setObjectName("MainForm");
+    setWindowTitle("Meridia v1.01");
+    setWindowIcon(ApplicationIcon());
+    createActions();
+    createMenus();
+    createDialArea();
+    createStatusBar();
+    host_ = std::make_unique<MainFormDrawingHost>(*this, properties_);
+    resize(800, 600);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::AttachUtilities(TAboutBox* about, Tfrm_pared* wallDeclination,
+                                Tfrm_Tiempo* timeChart) {
+    aboutBox_ = about;
+    wallDeclination_ = wallDeclination;
+    timeChart_ = timeChart;
+}
+
+void TMainForm::createActions() {
+    auto action = [this](const char* name, const QString& caption, QKeySequence shortcut,
+                         bool enabled, void (TMainForm::*command)()) {
+        auto* item = new QAction(caption, this);
+        item->setObjectName(name);
+        item->setShortcut(shortcut);
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, this, command);
+        return item;
+    };
+    Nuevo1 = action("Nuevo1", "&New", QKeySequence("Ctrl+N"), true, &TMainForm::FileNew);
+    OpenItem = action("OpenItem", "&Open", QKeySequence("Ctrl+A"), true, &TMainForm::FileOpen);
+    SaveItem =
+        action("SaveItem", "&Save as...", QKeySequence("Ctrl+G"), false, &TMainForm::FileSaveAs);
+    ExitItem = action("ExitItem", "E&xit", QKeySequence("Alt+X"), true, &TMainForm::Exit);
+    ExportarDXF1 =
+        action("ExportarDXF1", "&Export to .DXF", QKeySequence(), false, &TMainForm::ExportDxf);
+    Imprimir1 = action("Imprimir1", "&Print...", QKeySequence(), false, &TMainForm::FilePrint);
+    Declina = action("Declina", "Declination NOT at mid-day", QKeySequence(), true,
+                     &TMainForm::ShowWallDeclination);
+    tiempo = action("tiempo", "Time equation", QKeySequence(), true, &TMainForm::ShowTimeEquation);
+    Contenido1 = action("Contenido1", "Help &Topics", QKeySequence(), true, &TMainForm::HelpTopics);
+    About1 = action("About1", "&About...", QKeySequence(), true, &TMainForm::ShowAbout);
+    // The hints show in the status bar while the menu item is highlighted.
+    OpenItem->setStatusTip("Open a file");
+    SaveItem->setStatusTip("Save current file");
+    ExitItem->setStatusTip("Exit application");
+}
+
+void TMainForm::createMenus() {
+    menuBar()->setObjectName("MainMenu");
+    FileMenu = menuBar()->addMenu("&File");
+    FileMenu->setObjectName("FileMenu");
+    FileMenu->addAction(Nuevo1);
+    FileMenu->addAction(OpenItem);
+    FileMenu->addAction(SaveItem);
+    FileMenu->addSeparator()->setObjectName("N1");
+    FileMenu->addAction(ExitItem);
+    FileMenu->addSeparator()->setObjectName("N2");
+    FileMenu->addAction(ExportarDXF1);
+    FileMenu->addAction(Imprimir1);
+    Extra1 = menuBar()->addMenu("&Utilities Extra!");
+    Extra1->setObjectName("Extra1");
+    Extra1->addAction(Declina);
+    Extra1->addAction(tiempo);
+    Help1 = menuBar()->addMenu("&Help");
+    Help1->setObjectName("Help1");
+    Help1->addAction(Contenido1);
+    Help1->addAction(About1);
+}
+
+QToolButton* TMainForm::createToolButton(const char* name, const QString& caption,
+                                         const QString& tip, int width, int picture,
+                                         void (TMainForm::*command)()) {
+    auto* button = new QToolButton(SpeedPanel);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(tip);
+    button->setIcon(ToolIcon(static_cast<ToolPicture>(picture)));
+    button->setIconSize(QSize(16, 16));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFixedSize(width, 25);
+    button->setAutoRaise(false);
+    connect(button, &QToolButton::clicked, this, command);
+    return button;
+}
+
+void TMainForm::createDialArea() {
+    auto* central = new QWidget(this);
+    central->setObjectName("ClientArea");
+    setCentralWidget(central);
+
+    SpeedPanel = new QFrame(central);
+    SpeedPanel->setObjectName("SpeedPanel");
+    SpeedPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SpeedPanel->setFixedHeight(33);
+    SpeedPanel->setAutoFillBackground(true);
+    SpeedButton1 = createToolButton("SpeedButton1", "&New", "Nuevo", 70, int(ToolPicture::New),
+                                    &TMainForm::FileNew);
+    OpenBtn = createToolButton("OpenBtn", "&Open", "Abrir", 70, int(ToolPicture::Open),
+                               &TMainForm::FileOpen);
+    SaveBtn = createToolButton("SaveBtn", "&Save", "Guardar", 70, int(ToolPicture::Save),
+                               &TMainForm::FileSaveAs);
+    PrintBtn = createToolButton("PrintBtn", "&Print", "Imprimir", 70, int(ToolPicture::Print),
+                                &TMainForm::FilePrint);
+    Optionbtn = createToolButton("Optionbtn", "Prop.", "Modificar opciones", 70,
+                                 int(ToolPicture::Properties), &TMainForm::ShowProperties);
+    ReDrawBtn = createToolButton("ReDrawBtn", "Redraw", "Redibujar el reloj", 73,
+                                 int(ToolPicture::Redraw), &TMainForm::Redraw);
+    btnHelp = createToolButton("btnHelp", "&Help", QString(), 70, int(ToolPicture::Help),
+                               &TMainForm::HelpTopics);
+    ExitBtn =
+        createToolButton("ExitBtn", "&Exit", "Salir", 70, int(ToolPicture::Exit), &TMainForm::Exit);
+    for (QToolButton* disabled : {SaveBtn, PrintBtn, Optionbtn, ReDrawBtn})
+        disabled->setEnabled(false);
+    auto* buttons = new QHBoxLayout(SpeedPanel);
+    buttons->setContentsMargins(3, 3, 3, 3);
+    buttons->setSpacing(2);
+    for (QToolButton* button :
+         {SpeedButton1, OpenBtn, SaveBtn, PrintBtn, Optionbtn, ReDrawBtn, btnHelp, ExitBtn})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+
+    auto* dialArea = new QWidget(central);
+    dialArea->setObjectName("BackDrop1");
+    image1_ = new DialImage(dialArea);
+    auto* dialLayout = new QVBoxLayout(dialArea);
+    dialLayout->setContentsMargins(0, 0, 0, 0);
+    dialLayout->addWidget(image1_);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(SpeedPanel);
+    layout->addWidget(dialArea, 1);
+
+    // Over the dial area, not in any layout: it is placed when a drawing shows it.
+    panel1_ = new ProgressPanelWidget(central);
+}
+
+void TMainForm::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    bar->setSizeGripEnabled(false);
+    for (int i = 0; i < 7; ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QString("StatusPanel%1").arg(i));
+        // Document texts are shown as they stand, never as markup.
+        panel->setTextFormat(Qt::PlainText);
+        panel->setTextInteractionFlags(Qt::NoTextInteraction);
+        panel->setFixedWidth(kStatusPanelWidths[i]);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(panel);
+        statusPanels_[i] = panel;
+    }
+}
+
+void TMainForm::FillStatusBar() {
+    const auto texts = StatusBarTexts(meridia::Properties, DialData);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        statusPanels_[i]->setText(QString::fromStdString(texts[i]));
+}
+
+void TMainForm::EnableOutputCommands() {
+    for (QAction* item : {ExportarDXF1, Imprimir1, SaveItem}) item->setEnabled(true);
+    for (QToolButton* button : {PrintBtn, SaveBtn, Optionbtn, ReDrawBtn}) button->setEnabled(true);
+}
+
+void TMainForm::SetPrintItemEnabled(bool enabled) {
+    Imprimir1->setEnabled(enabled);
+}
+
+bool TMainForm::PrintItemEnabled() const {
+    return Imprimir1->isEnabled();
+}
+
+void TMainForm::RunDrawing(const std::string& target) {
+    try {
+        DrawDial(target);
+    } catch (const std::exception& error) {
+        platform_.showError(this, Utf8(error.what()));
+    }
+}
+
+void TMainForm::FileNew() {
+    properties_.ShowModal();
+}
+
+void TMainForm::ShowProperties() {
+    properties_.ShowModal();
+}
+
+void TMainForm::FileOpen() {
+    const QString path = platform_.getOpenFileName(
+        this, {"Open", kOpenFilter, "sol", QCoreApplication::applicationFilePath()});
+    if (path.isEmpty()) return;
+    try {
+        ReadSolFile(LocalPath(path));
+    } catch (const SolFileError&) {
+        platform_.showMessage(this, "Fichero Corrompido !!!");
+        return;
+    }
+    properties_.FillFromRecord();
+    properties_.ShowModal();
+}
+
+QString TMainForm::askSaveFileName(const QString& filter, const QString& defaultSuffix) {
+    const QString chosen =
+        platform_.getSaveFileName(this, {kSaveTitle, filter, defaultSuffix, lastSaveFileName_});
+    if (chosen.isEmpty()) return {};
+    lastSaveFileName_ = AddDefaultSuffix(chosen, defaultSuffix);
+    return lastSaveFileName_;
+}
+
+void TMainForm::FileSaveAs() {
+    const QString path = askSaveFileName(kSolFilter, "sol");
+    if (path.isEmpty()) return;
+    try {
+        WriteSolFile(LocalPath(path));
+    } catch (const std::exception& error) {
+        platform_.showError(this, Utf8(error.what()));
+    }
+}
+
+void TMainForm::ExportDxf() {
+    const QString path = askSaveFileName(kDxfFilter, "dxf");
+    if (path.isEmpty()) return;
+    struct Detach {
+        MainFormDrawingHost& host;
+        ~Detach() { host.SetDxfOutput(nullptr); }
+    } detach{*host_};
+    try {
+        // The drawing goes to a temporary file that replaces the chosen one when complete.
+        DxfFile file(LocalPath(path));
+        host_->SetDxfOutput(&file);
+        DrawDial("DXF");
+        file.Commit();
+    } catch (const std::exception& error) {
+        platform_.showError(this, Utf8(error.what()));
+    }
+}
+
+void TMainForm::FilePrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    if (!platform_.runPrintDialog(this, printer)) return;
+    // The dialog may have changed the device; the page layout is designed for 300 dpi.
+    PreparePrinter(printer);
+    struct Detach {
+        MainFormDrawingHost& host;
+        ~Detach() { host.SetPrinter(nullptr); }
+    } detach{*host_};
+    host_->SetPrinter(&printer);
+    try {
+        DrawDial("impresora");
+    } catch (const std::exception& error) {
+        const QString reason = Utf8(error.what());
+        const QString file = printer.outputFileName();
+        platform_.showError(this, file.isEmpty() ? reason : file + ": " + reason);
+    }
+}
+
+void TMainForm::Redraw() {
+    RunDrawing("pantalla");
+}
+
+void TMainForm::HelpTopics() {
+    platform_.openHelp(kHelpFileName);
+}
+
+void TMainForm::ShowAbout() {
+    if (aboutBox_) aboutBox_->ShowFromMainWindow();
+}
+
+void TMainForm::ShowWallDeclination() {
+    if (wallDeclination_) wallDeclination_->ShowFromMainWindow();
+}
+
+void TMainForm::ShowTimeEquation() {
+    if (timeChart_) timeChart_->ShowFromMainWindow();
+}
+
+void TMainForm::Exit() {
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (OnClosed) OnClosed();
+}
+
+}  // namespace meridia

@@ -1,0 +1,127 @@
+// The main window TMainForm: menu, tool bar, the dial area with Image1 and the progress panel,
+// the seven status bar panels, and the commands that create, open, save, print, export and
+// redraw a dial and open the utilities.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+namespace meridia {
+
+class DialImage;
+class MainFormDrawingHost;
+class Platform;
+class ProgressPanelWidget;
+class TCaracteristicas;
+class TAboutBox;
+class Tfrm_pared;
+class Tfrm_Tiempo;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TMainForm(Platform& platform, TCaracteristicas& properties, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The utility windows are created after the main window.
+    void AttachUtilities(TAboutBox* about, Tfrm_pared* wallDeclination, Tfrm_Tiempo* timeChart);
+
+    // Commands.
+    void FileNew();
+    void FileOpen();
+    void FileSaveAs();
+    void ExportDxf();
+    void FilePrint();
+    void ShowProperties();
+    void Redraw();
+    void HelpTopics();
+    void ShowAbout();
+    void ShowWallDeclination();
+    void ShowTimeEquation();
+    void Exit();
+
+    // FillStatusBar: the seven panels from the document and the properties dialog.
+    void FillStatusBar();
+    // Runs a drawing; an error inside it is shown in a message box.
+    void RunDrawing(const std::string& target);
+
+    // Window side of the drawing driver.
+    void EnableOutputCommands();
+    void SetPrintItemEnabled(bool enabled);
+    bool PrintItemEnabled() const;
+
+    DialImage* Image1() const { return image1_; }
+    ProgressPanelWidget* Panel1() const { return panel1_; }
+    TCaracteristicas& Properties() const { return properties_; }
+    MainFormDrawingHost& DrawingHostOfWindow() const { return *host_; }
+
+    // Called when the window closes: the application ends then.
+    std::function<void()> OnClosed;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createDialArea();
+    void createStatusBar();
+    QToolButton* createToolButton(const char* name, const QString& caption, const QString& tip,
+                                  int width, int picture, void (TMainForm::*command)());
+    // The shared save dialog: its title, options and last chosen name are common to Save as
+    // and Export DXF. Returns the chosen path with the default extension, or empty.
+    QString askSaveFileName(const QString& filter, const QString& defaultSuffix);
+
+    Platform& platform_;
+    TCaracteristicas& properties_;
+    TAboutBox* aboutBox_ = nullptr;
+    Tfrm_pared* wallDeclination_ = nullptr;
+    Tfrm_Tiempo* timeChart_ = nullptr;
+    std::unique_ptr<MainFormDrawingHost> host_;
+    QString lastSaveFileName_;
+
+    QMenu* FileMenu = nullptr;
+    QMenu* Extra1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Nuevo1 = nullptr;
+    QAction* OpenItem = nullptr;
+    QAction* SaveItem = nullptr;
+    QAction* ExitItem = nullptr;
+    QAction* ExportarDXF1 = nullptr;
+    QAction* Imprimir1 = nullptr;
+    QAction* Declina = nullptr;
+    QAction* tiempo = nullptr;
+    QAction* Contenido1 = nullptr;
+    QAction* About1 = nullptr;
+
+    QFrame* SpeedPanel = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* OpenBtn = nullptr;
+    QToolButton* SaveBtn = nullptr;
+    QToolButton* PrintBtn = nullptr;
+    QToolButton* Optionbtn = nullptr;
+    QToolButton* ReDrawBtn = nullptr;
+    QToolButton* btnHelp = nullptr;
+    QToolButton* ExitBtn = nullptr;
+
+    DialImage* image1_ = nullptr;
+    ProgressPanelWidget* panel1_ = nullptr;
+    std::array<QLabel*, 7> statusPanels_{};
+};
+
+// The names of the application and its help file.
+inline constexpr const char* kApplicationTitle = "meridia v1.01";
+inline constexpr const char* kHelpFileName = "helpsol.hlp";
+
+}  // namespace meridia
