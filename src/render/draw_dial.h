@@ -42,6 +42,7 @@ public:
     virtual void ReleaseDialBitmap(DrawingSurface* bitmap) = 0;
 
     // Imprimir1 enabled state; disabled while a screen drawing runs.
+    virtual bool PrintItemEnabled() const { return true; }
     virtual void SetPrintItemEnabled(bool) {}
     // ExportarDXF1, Imprimir1, PrintBtn, SaveBtn, SaveItem, Optionbtn, ReDrawBtn.
     virtual void EnableOutputCommands() {}
