@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "astro/angles.h"
+#include "astro/sun.h"
 #include "document/dial_data.h"
 #include "layout/date_curve.h"
+#include "layout/hour_curves.h"
 #include "layout/hour_lines.h"
 #include "layout_fixture.h"
 
@@ -90,6 +92,48 @@ TEST_F(ShadowGeometryTest, HourLineMeetsDateCurveAtTheShadowOfTheTip) {
     }
     EXPECT_GT(compared, 1000);
     EXPECT_GT(unlit, 100);
+}
+
+TEST_F(ShadowGeometryTest, ClockHourPointIsTheShadowAtThatClockTime) {
+    struct Place {
+        double latitude, declination, longitude;
+    };
+    const Place places[] = {{40, 0, -3.7}, {45, 30, 2.5}, {52, -50, -8}, {36, 15, 11}};
+    const double gnomon = 250, footX = 700;
+    int compared = 0;
+    for (const auto& place : places) {
+        SetWall(place.latitude, place.declination, gnomon, footX);
+        DialData.Longitude = place.longitude;
+        double phi = DialData.Latitude, d = DialData.Declination;
+        for (double h = -4; h <= 4; h += 0.5) {
+            double theta = ClockHourLineAngle(h, d, phi);
+            for (int day = -6; day <= 360; day += 7) {
+                double e = EquationOfTime(day);
+                if (std::fabs(e) < 0.5) continue;
+                // Mean time 12 + h at Greenwich is apparent time 12 + h + longitude / 15 + e / 60
+                // here.
+                double hourAngle = DegToRad(15 * h + place.longitude + e / 4);
+                double delta = DegToRad(SunDeclination(day));
+                Shadow shadow = TipShadow(phi, d, hourAngle, delta, gnomon, footX);
+                Shadow uncorrected =
+                    TipShadow(phi, d, DegToRad(15 * h + place.longitude), delta, gnomon, footX);
+                if (shadow.sunAltitude < 0.05 || shadow.sunOnWall < 0.05) continue;
+                if (uncorrected.sunAltitude < 0.05 || uncorrected.sunOnWall < 0.05) continue;
+                double x = 0, y = 0;
+                std::string where = "lat " + std::to_string(place.latitude) + " wall " +
+                                    std::to_string(place.declination) + " hour " +
+                                    std::to_string(h) + " day " + std::to_string(day);
+                ASSERT_TRUE(ClockHourPoint(h, theta, day, x, y)) << where;
+                // The shift along the tangent by the chord brings the point to the shadow at
+                // that clock time, up to the curve's bending over the chord.
+                double miss = std::hypot(x - shadow.x, y - shadow.y);
+                double shift = std::hypot(uncorrected.x - shadow.x, uncorrected.y - shadow.y);
+                EXPECT_LT(miss, 0.05 * shift) << where;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 500);
 }
 
 }  // namespace
