@@ -105,7 +105,7 @@ TEST_F(HourLinesTest, LineAlongTheSubstyleLeavesThePreviousPoint) {
 
 // The roots exactly as the quadratic in t gives them; a reference where they are well
 // conditioned (b comparable to the drawing).
-bool LiteralIntersection(double a, double b, double c, double psi, double& x, double& y) {
+bool QuadraticInTIntersection(double a, double b, double c, double psi, double& x, double& y) {
     double cs = std::cos(psi), sn = std::sin(psi);
     double k = cs * b / sn;
     double root = std::sqrt(c * c + k * k - a * a);
@@ -150,10 +150,10 @@ TEST_F(HourLinesTest, AgreesWithTheQuadraticWhereItIsWellConditioned) {
                 double theta = SolarHourLineAngle(h, DialData.Declination, DialData.Latitude);
                 double psi = theta + DialData.SubstyleAngle;
                 double lx = 0, ly = 0;
-                bool literal = LiteralIntersection(a, b, c, psi, lx, ly);
+                bool reached = QuadraticInTIntersection(a, b, c, psi, lx, ly);
                 HourDateIntersection(theta);
                 double x = DialData.CrossX, y = DialData.CrossY;
-                if (!literal) {
+                if (!reached) {
                     EXPECT_TRUE(x == 0 && y == 0) << wall.latitude << " " << h;
                     continue;
                 }
