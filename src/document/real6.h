@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ namespace meridia {
 using Real6Bytes = std::array<std::uint8_t, 6>;
 
 class Real6OverflowError : public std::overflow_error {
-public:
+  public:
     using std::overflow_error::overflow_error;
 };
 
@@ -25,11 +26,31 @@ Real6Bytes RealToReal6(double value);
 // infinities, NaN and magnitudes too large to store pass through unchanged. Never throws.
 double RoundToReal6(double value);
 
+// The drawing reads and writes record reals in its inner loops, so the conversions work on the
+// bits of the double directly: a 6-byte real is a double with a 39-bit fraction and a narrower
+// exponent (bias 129 against 1023).
+namespace detail {
+
+inline constexpr std::uint64_t kMantissaMask = (std::uint64_t{1} << 52) - 1;
+inline constexpr int kExponentShift = 1023 - 129;
+
+inline double Real6BitsToReal(const Real6Bytes& b) {
+    if (b[0] == 0) return 0.0;
+    std::uint64_t fraction = std::uint64_t{b[1]} | std::uint64_t{b[2]} << 8 |
+                             std::uint64_t{b[3]} << 16 | std::uint64_t{b[4]} << 24 |
+                             std::uint64_t{b[5] & 0x7Fu} << 32;
+    std::uint64_t bits = std::uint64_t{b[5] & 0x80u} << 56 |
+                         std::uint64_t(b[0] + kExponentShift) << 52 | fraction << 13;
+    return std::bit_cast<double>(bits);
+}
+
+}  // namespace detail
+
 // A record field holding a 6-byte real; reads and writes convert on every access.
 struct Real6 {
     Real6Bytes bytes{};
 
-    operator double() const { return Real6ToReal(bytes); }
+    operator double() const { return detail::Real6BitsToReal(bytes); }
     Real6& operator=(double value) {
         bytes = RealToReal6(value);
         return *this;

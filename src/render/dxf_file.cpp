@@ -73,6 +73,18 @@ void DxfFile::WriteLine(std::string_view line) {
     if (!ok) Fail("Cannot write", errno != 0 ? errno : EIO);
 }
 
+void DxfFile::WriteLines(std::initializer_list<std::string_view> lines) {
+    if (file_ == nullptr) Fail("Cannot write", EBADF);
+    buffer_.clear();
+    for (std::string_view line : lines) {
+        buffer_ += line;
+        buffer_ += "\r\n";
+    }
+    errno = 0;
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
+        Fail("Cannot write", errno != 0 ? errno : EIO);
+}
+
 void DxfFile::Commit() {
     if (file_ == nullptr) Fail("Cannot write", EBADF);
     errno = 0;

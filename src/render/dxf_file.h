@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,12 +13,12 @@
 namespace meridia {
 
 class DxfFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class DxfFile {
-public:
+  public:
     // Creates an empty temporary file in the folder of `path`. Throws DxfFileError.
     explicit DxfFile(std::string path);
     DxfFile(const DxfFile&) = delete;
@@ -28,6 +29,8 @@ public:
     // Appends one line and its CR LF. Throws DxfFileError when the write fails or the file is
     // no longer open.
     void WriteLine(std::string_view line);
+    // Appends several lines, each with its CR LF, in one write.
+    void WriteLines(std::initializer_list<std::string_view> lines);
 
     // Flushes the data to the disk and renames the temporary file onto the chosen name,
     // replacing any file there. Throws DxfFileError; the chosen name is then left as it was.
@@ -39,13 +42,14 @@ public:
     const std::string& TemporaryPath() const { return temporaryPath_; }
     bool Committed() const { return committed_; }
 
-private:
+  private:
     [[noreturn]] void Fail(const char* what, int error);
     void CloseQuietly();
 
     std::string path_;
     std::string temporaryPath_;
     std::FILE* file_ = nullptr;
+    std::string buffer_;  // the lines of one WriteLines call
     bool committed_ = false;
 };
 

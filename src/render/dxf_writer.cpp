@@ -22,8 +22,7 @@ DxfFile& OpenFile() {
 }
 
 void WriteLines(std::initializer_list<std::string_view> lines) {
-    DxfFile& file = OpenFile();
-    for (std::string_view line : lines) file.WriteLine(line);
+    OpenFile().WriteLines(lines);
 }
 
 }  // namespace

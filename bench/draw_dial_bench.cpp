@@ -1,0 +1,129 @@
+// The whole DrawDial for the densest dial the dialog allows (4 a.m. to 9 p.m., 4 subdivisions,
+// 4 month separations, both half years, date curves) on a 1920x1080 bitmap, on the DXF target
+// and on a canvas that paints nothing; and the same dial computed "Less precise".
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "document/dial_data.h"
+#include "document/message_sink.h"
+#include "document/properties_logic.h"
+#include "document/properties_model.h"
+#include "render/draw_dial.h"
+#include "render/dxf_file.h"
+#include "render/null_canvas.h"
+#include "render/offscreen_host.h"
+
+#ifdef MERIDIA_BENCH_QT
+#include <QGuiApplication>
+#include <QImage>
+
+#include "render/qt/qt_canvas.h"
+#endif
+
+namespace {
+
+using namespace meridia;
+
+class SilentMessages : public MessageSink {
+  public:
+    void ShowMessage(const std::string&) override {}
+};
+
+class NullSurface : public DrawingSurface {
+  public:
+    NullSurface(int w, int h) : canvas_(w, h) {}
+    Canvas& canvas() override { return canvas_; }
+
+  private:
+    NullCanvas canvas_;
+};
+
+#ifdef MERIDIA_BENCH_QT
+class ImageSurface : public DrawingSurface {
+  public:
+    ImageSurface(int w, int h) : image_(w, h, QImage::Format_RGB32) {
+        image_.fill(Qt::white);
+        canvas_ = std::make_unique<QtCanvas>(image_);
+    }
+    Canvas& canvas() override { return *canvas_; }
+
+  private:
+    QImage image_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+#endif
+
+// The densest design: precision 9 ("More precise") or 7 ("Less precise").
+void ComputeDensestDial(int precision) {
+    TPropertiesModel model;
+    model.EdHoraInicio = 4;
+    model.EdHoraFinal = 9;
+    model.EdSeparaciones2 = 4;
+    model.EdPrecision2 = precision;
+    model.EdMes = 4;
+    model.CheckHiperbolas = model.Inviernoprimavera2 = model.Veranootono2 = true;
+    DialData = TDialData{};
+    SilentMessages messages;
+    ComputeDialFromProperties(messages, model, DialData);
+    Properties = model;
+}
+
+template <class Surface>
+void DrawScreen(benchmark::State& state, int precision) {
+    ComputeDensestDial(precision);
+    OffscreenDrawingHost host(1920, 1080,
+                              [](int w, int h) { return std::make_unique<Surface>(w, h); });
+    ActiveDrawingHost = &host;
+    for (auto _ : state) DrawDial("pantalla");
+    ActiveDrawingHost = nullptr;
+}
+
+void DrawDxf(benchmark::State& state, int precision) {
+    ComputeDensestDial(precision);
+    OffscreenDrawingHost host(1920, 1080,
+                              [](int w, int h) { return std::make_unique<NullSurface>(w, h); });
+    ActiveDrawingHost = &host;
+    DrawDial("pantalla");  // the DXF reuses the screen layout
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "meridia-bench.dxf").string();
+    for (auto _ : state) {
+        DxfFile dxf(path);
+        host.SetDxfOutput(&dxf);
+        DrawDial("DXF");
+        host.SetDxfOutput(nullptr);
+    }
+    ActiveDrawingHost = nullptr;
+}
+
+void DrawNullCanvas(benchmark::State& state, int precision) {
+    DrawScreen<NullSurface>(state, precision);
+}
+
+#ifdef MERIDIA_BENCH_QT
+void DrawBitmap(benchmark::State& state, int precision) {
+    DrawScreen<ImageSurface>(state, precision);
+}
+
+BENCHMARK_CAPTURE(DrawBitmap, bitmap_1920x1080_more_precise, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBitmap, bitmap_1920x1080_less_precise, 7)->Unit(benchmark::kMillisecond);
+#endif
+BENCHMARK_CAPTURE(DrawDxf, dxf_more_precise, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawDxf, dxf_less_precise, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawNullCanvas, null_canvas_more_precise, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawNullCanvas, null_canvas_less_precise, 7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef MERIDIA_BENCH_QT
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
