@@ -1,0 +1,223 @@
+// Open, Save as, Export DXF and Print through the same commands as the menu, with the file and
+// print dialogs answered by the scripted platform.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+#include <cstring>
+
+#include "app/app_fixture.h"
+#include "app/dial_image.h"
+#include "app/platform.h"
+
+namespace meridia::testing {
+namespace {
+
+using FileCommandsTest = AppTest;
+
+QByteArray Bytes(const TDialData& record) {
+    return QByteArray(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Draws the dialog's initial dial through its OK button.
+void DrawInitialDial(AppTest& test, TCaracteristicas& dialog) {
+    (void)test;
+    dialog.findChild<QPushButton*>("BitBtn1")->click();
+}
+
+TEST_F(FileCommandsTest, SaveAsThenOpenBringsBackTheDocumentByteForByte) {
+    Create();
+    StartUp();
+    Find<QLineEdit>(Dialog(), "EdLugar")->setText("Sevilla");
+    Find<QSlider>(Dialog(), "EdMes")->setValue(1);
+    DrawInitialDial(*this, Dialog());
+    const QByteArray saved = Bytes(DialData);
+
+    // Typed without an extension: the file gets ".sol".
+    platform.saveAnswers.push_back(Path("sevilla"));
+    Find<QToolButton>(Main(), "SaveBtn")->click();
+    ASSERT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+    ASSERT_EQ(platform.saveRequests.size(), 1u);
+    EXPECT_EQ(platform.saveRequests[0].title, "Guardar el Reloj...");
+    EXPECT_EQ(platform.saveRequests[0].defaultSuffix, "sol");
+    EXPECT_TRUE(platform.saveRequests[0].filter.contains("*.sol"));
+    EXPECT_EQ(FileBytes(Path("sevilla.sol")), saved);
+
+    // Another design replaces it in memory and in the dialog.
+    Find<QLineEdit>(Dialog(), "EdLugar")->setText("Oviedo");
+    Find<QSlider>(Dialog(), "EdMes")->setValue(4);
+    AnswerDialogWith("BitBtn1");
+    Main().ShowProperties();
+    ASSERT_NE(Bytes(DialData), saved);
+    const QString statusPlace = Find<QLabel>(Main(), "StatusPanel0")->text();
+
+    QString placeShown;
+    int monthsShown = -1;
+    QString styleShown = "unset";
+    QTimer::singleShot(0, &Dialog(), [&] {
+        placeShown = Find<QLineEdit>(Dialog(), "EdLugar")->text();
+        monthsShown = Find<QSlider>(Dialog(), "EdMes")->value();
+        styleShown = Find<QLineEdit>(Dialog(), "EdEstilar")->text();
+        Find<QPushButton>(Dialog(), "BitBtn2")->click();
+    });
+    platform.openAnswers.push_back(Path("sevilla.sol"));
+    Find<QAction>(Main(), "OpenItem")->trigger();
+
+    ASSERT_EQ(platform.openRequests.size(), 1u);
+    EXPECT_TRUE(platform.openRequests[0].filter.contains("(*.sol)"));
+    EXPECT_EQ(Bytes(DialData), saved);
+    EXPECT_EQ(placeShown, "Sevilla");
+    EXPECT_EQ(monthsShown, 1);
+    EXPECT_TRUE(styleShown.isEmpty());
+    // Cancelled: the status bar and the dial area still show the previous dial.
+    EXPECT_EQ(Find<QLabel>(Main(), "StatusPanel0")->text(), statusPlace);
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(FileCommandsTest, OpeningACorruptFileChangesNothing) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    const QByteArray before = Bytes(DialData);
+    const QImage picture = Main().Image1()->Picture();
+    Find<QLineEdit>(Dialog(), "EdLugar")->setText("typed, not saved");
+
+    const QString corrupt = Path("corrupt.sol");
+    {
+        QFile file(corrupt);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100, '\x01'));
+    }
+    for (const QString& path : {corrupt, Path("missing.sol")}) {
+        platform.messages.clear();
+        platform.openAnswers.push_back(path);
+        Main().FileOpen();
+        EXPECT_EQ(platform.messages, QStringList("Fichero Corrompido !!!"));
+        EXPECT_EQ(Bytes(DialData), before);
+        EXPECT_FALSE(Dialog().isVisible());
+        EXPECT_EQ(Find<QLineEdit>(Dialog(), "EdLugar")->text(), "typed, not saved");
+        EXPECT_EQ(Main().Image1()->Picture(), picture);
+    }
+}
+
+TEST_F(FileCommandsTest, CancellingTheOpenDialogDoesNothing) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    const QByteArray before = Bytes(DialData);
+    Main().FileOpen();  // no answer scripted: cancelled
+    EXPECT_EQ(Bytes(DialData), before);
+    EXPECT_FALSE(Dialog().isVisible());
+    EXPECT_TRUE(platform.messages.isEmpty());
+}
+
+TEST_F(FileCommandsTest, OpenWhileTheDialogShowsWithoutModalityLoadsIntoIt) {
+    const QString path = WriteDocument("bilbao.sol", [](TPropertiesModel& m) {
+        m.EdLugar = "Bilbao";
+        m.EdAltura = "90";
+    });
+    Create();
+    StartUp();
+    ASSERT_TRUE(Dialog().isVisible());
+    platform.openAnswers.push_back(path);
+    Main().FileOpen();
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_EQ(Find<QLineEdit>(Dialog(), "EdLugar")->text(), "Bilbao");
+    EXPECT_EQ(Find<QLineEdit>(Dialog(), "EdAltura")->text(), "90");
+    EXPECT_EQ(FileBytes(path), Bytes(DialData));
+}
+
+TEST_F(FileCommandsTest, SaveAsAndExportShareTheLastFileName) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    platform.saveAnswers.push_back(Path("wall.dxf"));
+    Main().ExportDxf();
+    platform.saveAnswers.push_back(QString());  // cancelled
+    Main().FileSaveAs();
+    ASSERT_EQ(platform.saveRequests.size(), 2u);
+    EXPECT_EQ(platform.saveRequests[1].initialPath, Path("wall.dxf"));
+    EXPECT_EQ(platform.saveRequests[1].title, platform.saveRequests[0].title);
+    EXPECT_TRUE(platform.saveRequests[0].filter.contains("*.DXF"));
+    EXPECT_FALSE(QFile::exists(Path("wall.sol")));
+}
+
+TEST_F(FileCommandsTest, ExportWritesTheDialAsADxfDrawing) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    platform.saveAnswers.push_back(Path("export"));
+    Find<QAction>(Main(), "ExportarDXF1")->trigger();
+    ASSERT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+    const QByteArray dxf = FileBytes(Path("export.dxf"));
+    ASSERT_FALSE(dxf.isEmpty());
+    EXPECT_TRUE(dxf.contains("ENTITIES\r\n"));
+    EXPECT_TRUE(dxf.contains("POLYLINE\r\n"));
+    EXPECT_TRUE(dxf.endsWith("EOF\r\n"));
+    // Only the chosen file is left in the folder.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"export.dxf"}));
+}
+
+TEST_F(FileCommandsTest, FailedWritesNameTheFileAndLeaveTheDocument) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    const QByteArray before = Bytes(DialData);
+    const QString nowhere = Path("no-such-folder/dial.sol");
+    const QString nowhereDxf = Path("no-such-folder/dial.dxf");
+    platform.saveAnswers = {nowhere, nowhereDxf};
+    Main().FileSaveAs();
+    Main().ExportDxf();
+    ASSERT_EQ(platform.errors.size(), 2);
+    EXPECT_TRUE(platform.errors[0].contains(nowhere)) << platform.errors[0].toStdString();
+    EXPECT_TRUE(platform.errors[1].contains(nowhereDxf)) << platform.errors[1].toStdString();
+    EXPECT_EQ(Bytes(DialData), before);
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST_F(FileCommandsTest, PrintGoesToAPdfPageAt300Dpi) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    const QString pdf = Path("page.pdf");
+    platform.printToPdf = pdf;
+    Find<QToolButton>(Main(), "PrintBtn")->click();
+    ASSERT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+    EXPECT_EQ(platform.printDialogs, 1);
+    EXPECT_EQ(platform.printerResolution, 300);
+    EXPECT_TRUE(FileBytes(pdf).startsWith("%PDF"));
+    // Printing leaves the screen drawing and the commands as they were.
+    EXPECT_TRUE(Find<QAction>(Main(), "Imprimir1")->isEnabled());
+
+    // A cancelled print dialog prints nothing.
+    platform.printToPdf.clear();
+    Find<QAction>(Main(), "Imprimir1")->trigger();
+    EXPECT_EQ(platform.printDialogs, 2);
+    EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+TEST(DefaultSuffixTest, IsAddedOnlyToNamesWithoutAnExtension) {
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"/tmp/dial", "/tmp/dial.sol"},
+        {"/tmp/dial.sol", "/tmp/dial.sol"},
+        {"/tmp/dial.SOL", "/tmp/dial.SOL"},
+        {"/tmp/wall.dxf", "/tmp/wall.dxf"},
+        {"/tmp/v1.01/dial", "/tmp/v1.01/dial.sol"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AddDefaultSuffix(c.path, "sol"), c.expected) << c.path;
+}
+
+}  // namespace
+}  // namespace meridia::testing

@@ -1,0 +1,227 @@
+// The main window: its tool bar and menu, the command states around the first drawing, the
+// progress panel, the status bar, New and Properties, help.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "app/app_fixture.h"
+#include "app/command_states.h"
+#include "app/dial_image.h"
+#include "app/help_window.h"
+#include "app/progress_panel_widget.h"
+#include "app/tfrm_tiempo.h"
+#include "render/progress_panel.h"
+
+namespace meridia::testing {
+namespace {
+
+using MainWindowTest = AppTest;
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+TEST_F(MainWindowTest, ToolBarButtonsCarryTheirCaptionsAndToolTips) {
+    Create();
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* toolTip;
+        int width;
+    } buttons[] = {
+        {"SpeedButton1", "&New", "Nuevo", 70},
+        {"OpenBtn", "&Open", "Abrir", 70},
+        {"SaveBtn", "&Save", "Guardar", 70},
+        {"PrintBtn", "&Print", "Imprimir", 70},
+        {"Optionbtn", "Prop.", "Modificar opciones", 70},
+        {"ReDrawBtn", "Redraw", "Redibujar el reloj", 73},
+        {"btnHelp", "&Help", "", 70},
+        {"ExitBtn", "&Exit", "Salir", 70},
+    };
+    int left = -1;
+    for (const auto& button : buttons) {
+        auto* tool = Find<QToolButton>(Main(), button.name);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->text(), button.caption);
+        EXPECT_EQ(tool->toolTip(), button.toolTip);
+        EXPECT_EQ(tool->width(), button.width) << button.name;
+        EXPECT_EQ(tool->height(), 25) << button.name;
+        EXPECT_FALSE(tool->icon().isNull()) << button.name;
+        Main().show();
+        EXPECT_GT(tool->x(), left) << button.name << " is out of order";
+        left = tool->x();
+    }
+}
+
+TEST_F(MainWindowTest, MenuItemsCarryTheirCaptionsAndShortcuts) {
+    Create();
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } items[] = {
+        {"Nuevo1", "&New", "Ctrl+N"},
+        {"OpenItem", "&Open", "Ctrl+A"},
+        {"SaveItem", "&Save as...", "Ctrl+G"},
+        {"ExitItem", "E&xit", "Alt+X"},
+        {"ExportarDXF1", "&Export to .DXF", ""},
+        {"Imprimir1", "&Print...", ""},
+        {"Declina", "Declination NOT at mid-day", ""},
+        {"tiempo", "Time equation", ""},
+        {"Contenido1", "Help &Topics", ""},
+        {"About1", "&About...", ""},
+    };
+    for (const auto& item : items) {
+        auto* action = Find<QAction>(Main(), item.name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), item.caption);
+        EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.name;
+    }
+    EXPECT_EQ(Main().windowTitle(), "Meridia v1.01");
+}
+
+// Records the Print item's state whenever the drawing reports progress.
+class PrintItemWatcher : public ProgressPanel {
+  public:
+    PrintItemWatcher(ProgressPanel& panel, QAction& printItem)
+        : panel_(panel), printItem_(printItem) {}
+    void Show() override { panel_.Show(); }
+    void Hide() override { panel_.Hide(); }
+    void SetCaption(const std::string& text) override {
+        ++reports;
+        if (printItem_.isEnabled()) ++reportsWithPrintEnabled;
+        panel_.SetCaption(text);
+    }
+    void SetPosition(int percent) override { panel_.SetPosition(percent); }
+    void SetPercentText(const std::string& text) override { panel_.SetPercentText(text); }
+    int reports = 0;
+    int reportsWithPrintEnabled = 0;
+
+  private:
+    ProgressPanel& panel_;
+    QAction& printItem_;
+};
+
+TEST_F(MainWindowTest, TheFirstDrawingEnablesTheOutputCommandsAndPrintWaitsForItsEnd) {
+    Create();
+    StartUp();
+    for (const CommandState& command : kCommands)
+        ASSERT_EQ(CommandEnabled(Main(), command.name), command.enabledAtStart) << command.name;
+
+    PrintItemWatcher watcher(*Main().Panel1(), *Find<QAction>(Main(), "Imprimir1"));
+    ActiveProgressPanel = &watcher;
+    Find<QPushButton>(Dialog(), "BitBtn1")->click();
+    ActiveProgressPanel = Main().Panel1();
+
+    EXPECT_GT(watcher.reports, 0);
+    EXPECT_EQ(watcher.reportsWithPrintEnabled, 0);
+    for (const CommandState& command : kCommands)
+        EXPECT_TRUE(CommandEnabled(Main(), command.name)) << command.name;
+    EXPECT_FALSE(Main().Panel1()->isVisible());
+    EXPECT_FALSE(Main().Image1()->Picture().isNull());
+    EXPECT_EQ(Main().Image1()->Picture().size(), Main().Image1()->size());
+    // The panel kept the last hour drawn and a full bar.
+    EXPECT_TRUE(Find<QLabel>(Main(), "Label2")->text().startsWith("Drawing hour "));
+    EXPECT_EQ(Find<QProgressBar>(Main(), "ProgressBar2")->maximum(), 100);
+}
+
+TEST_F(MainWindowTest, StatusBarShowsTheDocumentAndTheWholeDegreesAsTyped) {
+    Create();
+    StartUp();
+    const struct {
+        const char* field;
+        const char* text;
+    } inputs[] = {
+        {"EdLatitudUni", "45"},
+        {"EdLatitudDec", "40"},
+        {"EdLongitudUni", "7"},
+        {"EdLongitudDec", "66"},
+        {"EdDeclinacionUni", "0"},
+        {"EdLugar", "<b>Toledo</b>"},
+        {"EdFecha", "1 de mayo"},
+        {"EdAutor", "<a href=\"http://x\">link</a>"},
+        {"EdComentario", "&amp; <i>no markup</i>"},
+    };
+    for (const auto& input : inputs) Find<QLineEdit>(Dialog(), input.field)->setText(input.text);
+    Find<QPushButton>(Dialog(), "BitBtn1")->click();
+    ASSERT_TRUE(platform.messages.isEmpty());
+    const char* expected[7] = {
+        "<b>Toledo</b>", "1 de mayo", "<a href=\"http://x\">link</a>", "Lat: 45º",
+        "Lon: 7º",       "Dec: 0º",   "&amp; <i>no markup</i>"};
+    for (int i = 0; i < 7; ++i) {
+        auto* panel = Find<QLabel>(Main(), QString("StatusPanel%1").arg(i).toUtf8().constData());
+        EXPECT_EQ(panel->text(), U(expected[i])) << i;
+        EXPECT_EQ(panel->textFormat(), Qt::PlainText) << i;
+        EXPECT_FALSE(panel->openExternalLinks()) << i;
+    }
+    const int widths[7] = {100, 80, 150, 50, 50, 50, 50};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(
+            Find<QLabel>(Main(), QString("StatusPanel%1").arg(i).toUtf8().constData())->width(),
+            widths[i]);
+}
+
+TEST_F(MainWindowTest, NewWhileTheDialogShowsWithoutModalityBringsItForward) {
+    Create();
+    StartUp();
+    ASSERT_TRUE(Dialog().isVisible());
+    Find<QLineEdit>(Dialog(), "EdAltura")->setText("120");
+    Main().FileNew();  // returns at once: the dialog is already up
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_FALSE(Dialog().isModal());
+    EXPECT_EQ(Find<QLineEdit>(Dialog(), "EdAltura")->text(), "120");
+}
+
+TEST_F(MainWindowTest, NewShowsTheDialogModallyWithWhatItHeldLast) {
+    Create();
+    StartUp();
+    Find<QLineEdit>(Dialog(), "EdAltura")->setText("120");
+    Find<QPushButton>(Dialog(), "BitBtn2")->click();
+    ASSERT_FALSE(Dialog().isVisible());
+    bool wasModal = false;
+    QString height;
+    QTimer::singleShot(0, &Dialog(), [&] {
+        wasModal = QApplication::activeModalWidget() == &Dialog();
+        height = Find<QLineEdit>(Dialog(), "EdAltura")->text();
+        Find<QPushButton>(Dialog(), "BitBtn2")->click();
+    });
+    Main().FileNew();
+    EXPECT_TRUE(wasModal);
+    EXPECT_EQ(height, "120");
+    EXPECT_FALSE(Dialog().isVisible());
+    // Cancel drew nothing.
+    EXPECT_TRUE(Main().Image1()->Picture().isNull());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheHelpFileByItsName) {
+    Create();
+    StartUp();
+    Find<QToolButton>(Main(), "btnHelp")->click();
+    Find<QAction>(Main(), "Contenido1")->trigger();
+    EXPECT_EQ(platform.helpFiles, QStringList({"helpsol.hlp", "helpsol.hlp"}));
+}
+
+TEST_F(MainWindowTest, TheManualOpensAtItsContentsWithEverySection) {
+    HelpWindow help;
+    help.ShowContents();
+    EXPECT_TRUE(help.isVisible());
+    const QString text = help.Browser()->toPlainText();
+    for (const char* section : {"Contents", "place", "wall", "declination", "Print", "DXF",
+                                "Reading the dial", "Properties"})
+        EXPECT_TRUE(text.contains(section, Qt::CaseInsensitive)) << section;
+    EXPECT_EQ(help.Browser()->source().fileName(), "manual.html");
+}
+
+TEST_F(MainWindowTest, TheTimeEquationWindowOpensWithoutModality) {
+    Create();
+    StartUp();
+    Find<QAction>(Main(), "tiempo")->trigger();
+    EXPECT_TRUE(app->frm_Tiempo().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace meridia::testing

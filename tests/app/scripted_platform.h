@@ -1,0 +1,61 @@
+// A platform whose dialogs answer from a script and whose message boxes are recorded, so that
+// the window tests never wait for a person.
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "app/platform.h"
+
+namespace meridia::testing {
+
+class ScriptedPlatform : public Platform {
+  public:
+    // Answers of the next file dialogs, in order; an empty answer (or none left) cancels.
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    // The next print dialog is confirmed with output to this PDF file; empty cancels.
+    QString printToPdf;
+
+    // What was asked and shown.
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    int printDialogs = 0;
+    int printerResolution = 0;
+    QStringList messages;
+    QStringList errors;
+    QStringList helpFiles;
+
+    QString getOpenFileName(QWidget*, const FileDialogRequest& request) override {
+        openRequests.push_back(request);
+        return Next(openAnswers);
+    }
+    QString getSaveFileName(QWidget*, const FileDialogRequest& request) override {
+        saveRequests.push_back(request);
+        return Next(saveAnswers);
+    }
+    bool runPrintDialog(QWidget*, QPrinter& printer) override {
+        ++printDialogs;
+        printerResolution = printer.resolution();
+        if (printToPdf.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printToPdf);
+        return true;
+    }
+    void showMessage(QWidget*, const QString& text) override { messages << text; }
+    void showError(QWidget*, const QString& text) override { errors << text; }
+    void openHelp(const QString& helpFile) override { helpFiles << helpFile; }
+
+  private:
+    static QString Next(std::deque<QString>& answers) {
+        if (answers.empty()) return {};
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace meridia::testing
