@@ -32,7 +32,7 @@ enum class BrushStyle { Solid, Clear };
 // A fresh canvas has a solid black pen of width 1, a solid white brush and the device's
 // default font. Settings persist until changed.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Size of the device in device units: bitmap pixels, or dots of the printable page.
@@ -61,6 +61,9 @@ public:
     // Writes a UTF-8 text in the current font with its top-left corner at (x, y), on the
     // brush's background.
     virtual void TextOut(int x, int y, std::string_view utf8) = 0;
+    // Width of the text in the current font, device units. The default guesses from the font
+    // size; a canvas that can measure text says exactly.
+    virtual int TextWidth(std::string_view utf8) const;
 };
 
 }  // namespace meridia

@@ -184,11 +184,15 @@ void DrawPrinterLegend() {
     std::string style = FormatLegendValue(DialData.StyleAngle * 180 / kPi);
     std::string substyle = FormatLegendValue(DialData.SubstyleAngle * 180 / kPi);
 
+    int right = pageWidth - PrintMargins.Side;
     canvas.SetFontSize(16);
     canvas.TextOut(70, 100, "Meridia v1.0");
     canvas.TextOut(800, 100, Windows1252ToUtf8(DialData.Place.bytes()));
-    canvas.TextOut(2000, 100,
-                   DialData.SummerAutumn ? "Verano - Oto\xC3\xB1o" : "Invierno - Primavera");
+    // The season stands at X 2000 unless that would run it past the title box, as a 16-point
+    // text does on an A4 or Letter page at 300 dots per inch: then it ends inside the box.
+    const char* season = DialData.SummerAutumn ? "Verano - Oto\xC3\xB1o" : "Invierno - Primavera";
+    canvas.TextOut(std::max(800, std::min(2000, right - 20 - canvas.TextWidth(season))), 100,
+                   season);
 
     canvas.SetFontSize(10);
     int base = pageHeight - 310;
@@ -198,7 +202,6 @@ void DrawPrinterLegend() {
     canvas.TextOut(1450, base + 100, "Ang. Subestilar: " + substyle + " \xC2\xBA");
     canvas.TextOut(70, pageHeight - 60, kCreditLine);
 
-    int right = pageWidth - PrintMargins.Side;
     canvas.MoveTo(50, 70);
     canvas.LineTo(right, 70);
     canvas.LineTo(right, 180);

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"point far off the device", 3, 1e300, 50, {}, {}}));
 
 class PrinterLegend : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         // A design at 45N on a wall declining 30 degrees east, 100 cm high.
@@ -298,6 +298,19 @@ TEST_F(PrinterLegend, SeasonFollowsTheSummerAutumnOptionAlone) {
         DrawPrinterLegend();
         EXPECT_EQ(printer.Texts().at(2), c.season);
     }
+}
+
+TEST_F(PrinterLegend, SeasonTooWideForItsPlaceEndsInsideTheTitleBox) {
+    // A 16-point text is about 600 dots wide at 300 dpi: from X 2000 it would cross the box's
+    // right side at 2350.
+    struct WideTextCanvas : RecordingCanvas {
+        using RecordingCanvas::RecordingCanvas;
+        int TextWidth(std::string_view) const override { return 600; }
+    } wide{2400, 3300};
+    PrinterCanvas = &wide;
+    DialData.SummerAutumn = false;
+    DrawPrinterLegend();
+    EXPECT_EQ(wide.calls.at(2), "text 1730,100 16pt Invierno - Primavera");
 }
 
 TEST_F(PrinterLegend, GnomonWithoutLengthPrintsADash) {

@@ -138,4 +138,10 @@ void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
     painter_->setPen(pen);
 }
 
+int QtCanvas::TextWidth(std::string_view utf8) const {
+    if (!Active()) return Canvas::TextWidth(utf8);
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QFontMetrics(painter_->font(), device_).horizontalAdvance(text);
+}
+
 }  // namespace meridia

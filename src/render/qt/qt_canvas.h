@@ -23,7 +23,7 @@ namespace meridia {
 inline constexpr int kPrintResolution = 300;
 
 class PrintJobError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -31,7 +31,7 @@ public:
 void PreparePrinter(QPrinter& printer);
 
 class QtCanvas : public Canvas {
-public:
+  public:
     // Paints on the image from now until End() or the canvas's end.
     explicit QtCanvas(QImage& image);
     // Paints on a printer or PDF page between BeginDocument() and EndDocument().
@@ -63,8 +63,9 @@ public:
     void LineTo(int x, int y) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void TextOut(int x, int y, std::string_view utf8) override;
+    int TextWidth(std::string_view utf8) const override;
 
-private:
+  private:
     void ApplyPen();
     void ApplyFont();
 
