@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 
 #include "app/app_icons.h"
 #include "app/main_form_drawing_host.h"
@@ -68,6 +69,8 @@ void MeridiaApplication::Start() {
 }
 
 void MeridiaApplication::ShowMainWindowBehind() {
+    // Without a window manager nothing maximizes a window; it then fills the screen anyway.
+    if (QScreen* screen = mainForm_->screen()) mainForm_->setGeometry(screen->availableGeometry());
     mainForm_->showMaximized();
     carga_->raise();
     carga_->activateWindow();

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "app/app_icons.h"
 #include "app/platform.h"
@@ -186,28 +187,32 @@ QWidget* TCaracteristicas::CreateWherePage() {
     Label3->setObjectName("Label3");
     Label3->setToolTip("la declinación será E \n si la pared mira al Levante,\n es decir al Este");
 
+    // Each value sits with its comma and unit, so the columns line up by caption.
+    auto valueBox = [](std::initializer_list<QWidget*> parts) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(4);
+        for (QWidget* part : parts) box->addWidget(part);
+        box->addStretch(1);
+        return box;
+    };
     auto* grid = new QGridLayout;
     int row = 0;
     auto locationRow = [&](const QString& caption, QLabel* captionLabel, QLineEdit* whole,
                            QLineEdit* decimals, QWidget* radios) {
         grid->addWidget(captionLabel ? captionLabel : PlainLabel(caption, page), row, 0);
-        grid->addWidget(whole, row, 1);
-        grid->addWidget(PlainLabel(",", page), row, 2);
-        grid->addWidget(decimals, row, 3);
-        grid->addWidget(PlainLabel("grades", page), row, 4);
-        grid->addWidget(radios, row, 5);
+        grid->addLayout(
+            valueBox({whole, PlainLabel(",", page), decimals, PlainLabel("grades", page)}), row, 1);
+        grid->addWidget(radios, row, 2);
         ++row;
     };
     locationRow("Latitude:", nullptr, EdLatitudUni, EdLatitudDec, radioPair(N, S));
     locationRow("Longitude:", nullptr, EdLongitudUni, EdLongitudDec, radioPair(E, W));
     locationRow({}, Label3, EdDeclinacionUni, EdDeclinacionDec, radioPair(ED, WD));
     grid->addWidget(PlainLabel("Height of the dial:", page), row, 0);
-    grid->addWidget(EdAltura, row, 1);
-    grid->addWidget(PlainLabel("cm.", page), row, 2, 1, 2);
+    grid->addLayout(valueBox({EdAltura, PlainLabel("cm.", page)}), row, 1);
     ++row;
     grid->addWidget(PlainLabel("Width of the dial:", page), row, 0);
-    grid->addWidget(EdAnchura, row, 1);
-    grid->addWidget(PlainLabel("cm.", page), row, 2, 1, 2);
+    grid->addLayout(valueBox({EdAnchura, PlainLabel("cm.", page)}), row, 1);
 
     auto* mapRow = new QHBoxLayout;
     mapRow->addWidget(SpeedButton1);

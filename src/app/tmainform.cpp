@@ -198,6 +198,10 @@ void TMainForm::createStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar");
     bar->setSizeGripEnabled(false);
+    // A small font, so that the narrow angle panels hold their texts.
+    QFont small = bar->font();
+    small.setPointSize(8);
+    bar->setFont(small);
     for (int i = 0; i < 7; ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QString("StatusPanel%1").arg(i));
