@@ -12,6 +12,7 @@
 #include "app/app_fixture.h"
 #include "app/dial_image.h"
 #include "app/platform.h"
+#include "app/progress_panel_widget.h"
 
 namespace meridia::testing {
 namespace {
@@ -202,6 +203,20 @@ TEST_F(FileCommandsTest, PrintGoesToAPdfPageAt300Dpi) {
     Find<QAction>(Main(), "Imprimir1")->trigger();
     EXPECT_EQ(platform.printDialogs, 2);
     EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+TEST_F(FileCommandsTest, APrintThatCannotStartNamesTheFileAndLeavesTheCommandsUsable) {
+    Create();
+    StartUp();
+    DrawInitialDial(*this, Dialog());
+    const QString pdf = Path("no-such-folder/page.pdf");
+    platform.printToPdf = pdf;
+    Main().FilePrint();
+    ASSERT_EQ(platform.errors.size(), 1);
+    EXPECT_TRUE(platform.errors[0].startsWith(pdf)) << platform.errors[0].toStdString();
+    EXPECT_FALSE(Main().Panel1()->isVisible());
+    EXPECT_TRUE(Find<QAction>(Main(), "Imprimir1")->isEnabled());
+    EXPECT_FALSE(QFile::exists(pdf));
 }
 
 TEST(DefaultSuffixTest, IsAddedOnlyToNamesWithoutAnExtension) {

@@ -114,12 +114,17 @@ TEST_F(MainWindowTest, TheFirstDrawingEnablesTheOutputCommandsAndPrintWaitsForIt
     PrintItemWatcher watcher(*Main().Panel1(), *Find<QAction>(Main(), "Imprimir1"));
     ActiveProgressPanel = &watcher;
     Find<QPushButton>(Dialog(), "BitBtn1")->click();
-    ActiveProgressPanel = Main().Panel1();
-
-    EXPECT_GT(watcher.reports, 0);
-    EXPECT_EQ(watcher.reportsWithPrintEnabled, 0);
     for (const CommandState& command : kCommands)
         EXPECT_TRUE(CommandEnabled(Main(), command.name)) << command.name;
+    const int firstReports = watcher.reports;
+    // Redraw, with Print enabled before it: disabled while the drawing runs, enabled after.
+    Find<QToolButton>(Main(), "ReDrawBtn")->click();
+    ActiveProgressPanel = Main().Panel1();
+
+    EXPECT_GT(firstReports, 0);
+    EXPECT_GT(watcher.reports, firstReports);
+    EXPECT_EQ(watcher.reportsWithPrintEnabled, 0);
+    EXPECT_TRUE(Find<QAction>(Main(), "Imprimir1")->isEnabled());
     EXPECT_FALSE(Main().Panel1()->isVisible());
     EXPECT_FALSE(Main().Image1()->Picture().isNull());
     EXPECT_EQ(Main().Image1()->Picture().size(), Main().Image1()->size());

@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <cctype>
 
@@ -179,6 +180,22 @@ TEST_F(PropertiesDialogTest, CalculateShowsTheDialConstantsOfTheInitialValues) {
     EXPECT_NEAR(static_cast<double>(DialData.Longitude), -7.66, 1e-9);
     // Calculate stores the dial but draws nothing.
     EXPECT_TRUE(Main().Image1()->Picture().isNull());
+}
+
+TEST_F(PropertiesDialogTest, EnterInAnyFieldCalculatesAndEscCloses) {
+    Create();
+    StartUp();
+    ASSERT_TRUE(Dialog().isVisible());
+    auto* height = Find<QLineEdit>(Dialog(), "EdAltura");
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_FALSE(Find<QLineEdit>(Dialog(), "EdGnomon")->text().isEmpty());
+    EXPECT_TRUE(Dialog().isVisible());
+    EXPECT_TRUE(Main().Image1()->Picture().isNull());
+    QTest::keyClick(height, Qt::Key_Escape);
+    EXPECT_FALSE(Dialog().isVisible());
+    // What Calculate stored stays in the record.
+    EXPECT_NE(static_cast<double>(DialData.Latitude), 0.0);
 }
 
 struct RejectedInput {
