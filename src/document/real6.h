@@ -44,6 +44,28 @@ inline double Real6BitsToReal(const Real6Bytes& b) {
     return std::bit_cast<double>(bits);
 }
 
+// Encodes a finite value of a normal magnitude below 2^127; the rest goes to RealToReal6.
+inline bool FastRealToReal6(double value, Real6Bytes& out) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    // Within the 6-byte range with a margin for the rounding's carry; zero and the
+    // extremes take the general path.
+    if (biased <= kExponentShift + 1 || biased >= kExponentShift + 255) return false;
+    std::uint64_t fraction = ((bits & kMantissaMask) + (std::uint64_t{1} << 12)) >> 13;
+    if (fraction >> 39) {
+        fraction = 0;
+        ++biased;
+    }
+    auto exponent = static_cast<std::uint8_t>(biased - kExponentShift);
+    out = {exponent,
+           static_cast<std::uint8_t>(fraction),
+           static_cast<std::uint8_t>(fraction >> 8),
+           static_cast<std::uint8_t>(fraction >> 16),
+           static_cast<std::uint8_t>(fraction >> 24),
+           static_cast<std::uint8_t>(((fraction >> 32) & 0x7F) | ((bits >> 56) & 0x80))};
+    return true;
+}
+
 }  // namespace detail
 
 // A record field holding a 6-byte real; reads and writes convert on every access.
@@ -52,7 +74,7 @@ struct Real6 {
 
     operator double() const { return detail::Real6BitsToReal(bytes); }
     Real6& operator=(double value) {
-        bytes = RealToReal6(value);
+        if (!detail::FastRealToReal6(value, bytes)) bytes = RealToReal6(value);
         return *this;
     }
 };

@@ -8,13 +8,35 @@
 
 namespace meridia {
 
+namespace {
+
+// cos(s - delta), cos(delta + s) and cos(delta): the centre and the semi-axis of a curve are
+// always asked for together, so the last curve's cosines are kept.
+struct CurveCosines {
+    double delta = std::nan("");
+    double s = std::nan("");
+    double minus = 0, plus = 0, declination = 0;
+};
+
+const CurveCosines& CosinesOf(double delta, double s) {
+    static CurveCosines last;
+    if (!(last.delta == delta && last.s == s)) {
+        last = {delta, s, std::cos(s - delta), std::cos(delta + s), std::cos(delta)};
+    }
+    return last;
+}
+
+}  // namespace
+
 double DateCurveCentre(double delta, double l, double s) {
     // Mean of the two vertex distances L cos(delta) / cos(s -+ delta).
-    return (l / 2) * (1 / std::cos(s - delta) + 1 / std::cos(delta + s)) * std::cos(delta);
+    const CurveCosines& k = CosinesOf(delta, s);
+    return (l / 2) * (1 / k.minus + 1 / k.plus) * k.declination;
 }
 
 double DateCurveSemiAxis(double delta, double l, double s) {
-    return (l / 2) * (1 / std::cos(delta + s) - 1 / std::cos(s - delta)) * std::cos(delta);
+    const CurveCosines& k = CosinesOf(delta, s);
+    return (l / 2) * (1 / k.plus - 1 / k.minus) * k.declination;
 }
 
 double DateCurveSemiMinor(double a, double delta, double s) {
@@ -38,12 +60,18 @@ bool SetDateCurve(double delta, double centreFactor) {
 }
 
 void DialToDrawing(double& x, double& y) {
+    static double lastSubstyle = std::nan(""), cosA = 0, sinA = 0;
     double substyle = DialData.SubstyleAngle;
+    if (!(substyle == lastSubstyle)) {
+        lastSubstyle = substyle;
+        cosA = std::cos(substyle);
+        sinA = std::sin(substyle);
+    }
     double c = DialData.CurveCentre;
     double footX = DialData.FootX;
     // From the centre to the foot along the substyle, turned by A, moved to the foot.
-    double drawingX = x * std::cos(substyle) - (y + c) * std::sin(substyle) + footX;
-    double drawingY = x * std::sin(substyle) + (y + c) * std::cos(substyle);
+    double drawingX = x * cosA - (y + c) * sinA + footX;
+    double drawingY = x * sinA + (y + c) * cosA;
     x = drawingX;
     y = drawingY;
 }

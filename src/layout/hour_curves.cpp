@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/sun.h"
 #include "document/dial_data.h"
+#include "document/real6.h"
 #include "layout/date_curve.h"
 #include "layout/hour_lines.h"
 #include "layout/working_values.h"
@@ -55,20 +57,55 @@ double ShadowRatePerMinute(double h, double e) {
     return chord / (hours * 60);
 }
 
-bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
+namespace {
+
+// What a day contributes to every hour's point: its date curve (the semi-axes as the record
+// holds them, after their 6-byte rounding), the asymptotes' angle and the equation of time.
+// The same for every hour, so a drawing works it out once per day, not once per hour and day.
+struct DayCurve {
+    // How many of a, b and c could be held in the record, in that order.
+    int storable = 0;
+    double a = 0, b = 0, c = 0;
+    double asymptote = 0;
+    double e = 0;
+};
+
+bool FitsRecord(double value) {
+    return std::isfinite(value) && std::fabs(value) < 0x1p127;
+}
+
+DayCurve DayCurveOf(int day) {
+    DayCurve curve;
     double l = DialData.GnomonLength;
     double s = DialData.StyleAngle;
     double delta = DegToRad(SunDeclination(day));
-    if (!StoreWorkingReal(DialData.CurveSemiAxisA, DateCurveSemiAxis(delta, l, s))) return false;
-    double a = DialData.CurveSemiAxisA;
-    if (!StoreWorkingReal(DialData.CurveSemiAxisB, DateCurveSemiMinor(a, delta, s))) return false;
-    double b = DialData.CurveSemiAxisB;
-    // The hour line runs outside the asymptotes: it never reaches this day's curve.
-    double asymptote = a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
-    if (a >= 0 && std::fabs(theta + DialData.SubstyleAngle) >= asymptote) return false;
-    if (!StoreWorkingReal(DialData.CurveCentre, DateCurveCentre(delta, l, s))) return false;
+    double a = DateCurveSemiAxis(delta, l, s);
+    if (!FitsRecord(a)) return curve;
+    curve.a = a = RoundToReal6(a);
+    curve.storable = 1;
+    double b = DateCurveSemiMinor(a, delta, s);
+    if (!FitsRecord(b)) return curve;
+    curve.b = b = RoundToReal6(b);
+    curve.storable = 2;
+    curve.c = DateCurveCentre(delta, l, s);
+    if (FitsRecord(curve.c)) curve.storable = 3;
+    curve.asymptote = a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
+    curve.e = EquationOfTime(day);
+    return curve;
+}
 
-    double e = EquationOfTime(day);
+bool ClockHourPointOn(const DayCurve& day, double h, double theta, double& x, double& y) {
+    // A value the record cannot hold is stored as 0 and ends the day, as every working value.
+    DialData.CurveSemiAxisA = day.storable >= 1 ? day.a : 0.0;
+    if (day.storable < 1) return false;
+    DialData.CurveSemiAxisB = day.storable >= 2 ? day.b : 0.0;
+    if (day.storable < 2) return false;
+    // The hour line runs outside the asymptotes: it never reaches this day's curve.
+    if (day.a >= 0 && std::fabs(theta + DialData.SubstyleAngle) >= day.asymptote) return false;
+    DialData.CurveCentre = day.storable >= 3 ? day.c : 0.0;
+    if (day.storable < 3) return false;
+
+    double e = day.e;
     double rate = ShadowRatePerMinute(h, e);
     if (!std::isfinite(rate) || (rate == 0 && e != 0)) return false;
     DateCurveTangent(DialData.HourPointX, DialData.HourPointY);
@@ -91,6 +128,12 @@ bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
     return true;
 }
 
+}  // namespace
+
+bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
+    return ClockHourPointOn(DayCurveOf(day), h, theta, x, y);
+}
+
 void DrawHourCurves(int firstDay, int lastDay) {
     const int n = std::clamp<std::int32_t>(DialData.Subdivisions, 0, 4);
     const int firstHour = std::clamp<std::int32_t>(DialData.FirstHour, -8, 0);
@@ -100,6 +143,12 @@ void DrawHourCurves(int firstDay, int lastDay) {
     const double height = static_cast<std::int32_t>(DialData.DrawHeight);
     const int firstStep = RoundToInt(static_cast<double>(firstDay) / dayStep);
     const int lastStep = RoundToInt(static_cast<double>(lastDay) / dayStep);
+
+    std::vector<DayCurve> days;
+    if (lastStep >= firstStep) {
+        days.reserve(static_cast<std::size_t>(lastStep - firstStep + 1));
+        for (int j = firstStep; j <= lastStep; ++j) days.push_back(DayCurveOf(j * dayStep));
+    }
 
     if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
     for (int i = (n + 1) * firstHour; i <= (n + 1) * lastHour; ++i) {
@@ -113,7 +162,8 @@ void DrawHourCurves(int firstDay, int lastDay) {
         for (int j = firstStep; j <= lastStep; ++j) {
             double px = 0;
             double py = 0;
-            if (!ClockHourPoint(h, theta, j * dayStep, px, py)) continue;
+            if (!ClockHourPointOn(days[static_cast<std::size_t>(j - firstStep)], h, theta, px, py))
+                continue;
             if (0 <= px && px <= width && 0 <= py && py <= height) {
                 if (started) DrawSegment(prevX, prevY, px, py);
                 started = true;

@@ -15,17 +15,46 @@
 namespace meridia {
 namespace {
 
+// The wall's trigonometry, the same for every hour line of a drawing: worked out again only
+// when the wall or the latitude changes (a NaN never matches, so it is never reused).
+struct WallTrig {
+    double d = std::nan("");
+    double phi = std::nan("");
+    double cosD = 0, sinD = 0, cosPhi = 0, tanPhi = 0;
+};
+
+const WallTrig& WallTrigOf(double d, double phi) {
+    static WallTrig trig;
+    if (!(trig.d == d && trig.phi == phi)) {
+        trig = {d, phi, std::cos(d), std::sin(d), std::cos(phi), GuardedTan(phi)};
+    }
+    return trig;
+}
+
 // Shadow direction at hour angle v degrees (afternoon positive).
 double HourLineAngle(double v, double d, double phi) {
     double h = v * kPi / 180;
     if (h == 0) return 0;
+    const WallTrig& wall = WallTrigOf(d, phi);
     // tan theta = cos phi / (cos d cot H - sin d sin phi)
-    double theta = std::atan(
-        1 / (std::cos(d) / (std::cos(phi) * GuardedTan(h)) - std::sin(d) * GuardedTan(phi)));
+    double theta =
+        std::atan(1 / (wall.cosD / (wall.cosPhi * GuardedTan(h)) - wall.sinD * wall.tanPhi));
     // The arctangent leaves the half-turn open: the shadow falls away from the sun's side.
     if (v > 0 && theta < 0) theta += kPi;
     if (v < 0 && theta > 0) theta += kPi;
     return theta;
+}
+
+// The clock-hour curves ask for the same hour's angle on every day: the last one is kept.
+double CachedHourLineAngle(double v, double d, double phi) {
+    static double lastV = std::nan(""), lastD = 0, lastPhi = 0, lastTheta = 0;
+    if (!(v == lastV && d == lastD && phi == lastPhi)) {
+        lastTheta = HourLineAngle(v, d, phi);
+        lastV = v;
+        lastD = d;
+        lastPhi = phi;
+    }
+    return lastTheta;
 }
 
 struct BranchPoint {
@@ -77,9 +106,37 @@ void StoreCross(double x, double y) {
 }
 
 // Half-angle of the asymptotes from the y axis, |arctan(b / a)|; a right angle when a is 0.
+// A day's curve is asked for it at two hour lines in a row, so the last answer is kept.
 double AsymptoteAngle(double a, double b) {
     if (a == 0) return kPi / 2;
-    return std::fabs(std::atan(b / a));
+    static double lastA = std::nan(""), lastB = 0, lastAngle = 0;
+    if (!(a == lastA && b == lastB)) {
+        lastA = a;
+        lastB = b;
+        lastAngle = std::fabs(std::atan(b / a));
+    }
+    return lastAngle;
+}
+
+// cos and sin of a direction. The clock-hour curves alternate between an hour's own line,
+// the same on every day, and its shifted line, so the last two directions are kept.
+void CosSinOf(double psi, double& cosPsi, double& sinPsi) {
+    struct Entry {
+        double psi = std::nan(""), c = 0, s = 0;
+    };
+    static Entry entries[2];
+    static int next = 0;
+    for (const Entry& e : entries) {
+        if (e.psi == psi) {
+            cosPsi = e.c;
+            sinPsi = e.s;
+            return;
+        }
+    }
+    cosPsi = std::cos(psi);
+    sinPsi = std::sin(psi);
+    entries[next] = {psi, cosPsi, sinPsi};
+    next ^= 1;
 }
 
 bool IsMissing(double x, double y) {
@@ -93,7 +150,7 @@ double SolarHourLineAngle(double h, double d, double phi) {
 }
 
 double ClockHourLineAngle(double h, double d, double phi) {
-    return HourLineAngle(15 * h + DialData.Longitude, d, phi);
+    return CachedHourLineAngle(15 * h + DialData.Longitude, d, phi);
 }
 
 void HourDateIntersection(double theta) {
@@ -101,8 +158,9 @@ void HourDateIntersection(double theta) {
     double b = DialData.CurveSemiAxisB;
     double c = DialData.CurveCentre;
     double psi = theta + DialData.SubstyleAngle;  // direction in the date-curve frame
-    double cosPsi = std::cos(psi);
-    double sinPsi = std::sin(psi);
+    double cosPsi = 0;
+    double sinPsi = 0;
+    CosSinOf(psi, cosPsi, sinPsi);
     if (sinPsi == 0) return;
 
     // While the sun is up these tests are exactly "the sun does not light the wall": for a >= 0

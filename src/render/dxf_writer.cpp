@@ -1,5 +1,6 @@
 #include "render/dxf_writer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,14 +28,46 @@ void WriteLines(std::initializer_list<std::string_view> lines) {
 
 }  // namespace
 
+namespace {
+
+// Room for the largest double written in full: 309 digits, sign, point and 4 decimals.
+constexpr std::size_t kCoordinateRoom = 400;
+
+// Writes the coordinate text into `out` and returns its length. Drawing coordinates are far
+// below 10^14, where the value in ten-thousandths is exact in a 64-bit integer and formatting is
+// a few divisions; larger magnitudes go through the general conversion.
+std::size_t FormatCoordinateTo(double value, char* out) {
+    char digits[kCoordinateRoom];
+    std::size_t length = 0;
+    if (std::fabs(value) < 1e14) {
+        auto units = static_cast<std::uint64_t>(std::llround(std::fabs(value) * 10000.0));
+        char reversed[24];
+        std::size_t n = 0;
+        for (int i = 0; i < 4; ++i, units /= 10)
+            reversed[n++] = static_cast<char>('0' + units % 10);
+        reversed[n++] = '.';
+        do {
+            reversed[n++] = static_cast<char>('0' + units % 10);
+            units /= 10;
+        } while (units != 0);
+        if (std::signbit(value)) digits[length++] = '-';
+        while (n > 0) digits[length++] = reversed[--n];
+    } else {
+        auto [end, error] =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
+        length = error == std::errc() ? static_cast<std::size_t>(end - digits) : 0;
+    }
+    std::size_t padding = length < 12 ? 12 - length : 0;
+    std::fill_n(out, padding, ' ');
+    std::copy_n(digits, length, out + padding);
+    return padding + length;
+}
+
+}  // namespace
+
 std::string FormatDxfCoordinate(double value) {
-    // Room for the largest double written in full: 309 digits, sign, point and 4 decimals.
-    char digits[400];
-    auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
-    std::string text(digits, error == std::errc() ? end : digits);
-    if (text.size() < 12) text.insert(0, 12 - text.size(), ' ');
-    return text;
+    char text[kCoordinateRoom];
+    return std::string(text, FormatCoordinateTo(value, text));
 }
 
 void WriteDxfHeader() {
@@ -53,9 +86,11 @@ void WriteDxfVertex(double x, double y) {
         OpenFile();
         return;
     }
-    std::string xText = FormatDxfCoordinate(x);
-    std::string yText = FormatDxfCoordinate(upwards);
-    WriteLines({"   0", "VERTEX", "   8", "0", "   10", xText, "   20", yText});
+    char xText[kCoordinateRoom];
+    char yText[kCoordinateRoom];
+    std::string_view xLine(xText, FormatCoordinateTo(x, xText));
+    std::string_view yLine(yText, FormatCoordinateTo(upwards, yText));
+    WriteLines({"   0", "VERTEX", "   8", "0", "   10", xLine, "   20", yLine});
 }
 
 void WriteDxfSeqEnd() {

@@ -22,17 +22,18 @@ TEST_P(Real6Examples, EncodesAndDecodes) {
     EXPECT_NEAR(Real6ToReal(c.bytes), c.value, std::fabs(c.value) * 0x1p-39);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DocumentedBytes, Real6Examples,
-    ::testing::Values(Real6Case{1.0, {0x81, 0, 0, 0, 0, 0}}, Real6Case{0.5, {0x80, 0, 0, 0, 0, 0}},
-                      Real6Case{6.0, {0x83, 0, 0, 0, 0, 0x40}},
-                      Real6Case{35.5, {0x86, 0, 0, 0, 0, 0x0E}},
-                      Real6Case{44.5, {0x86, 0, 0, 0, 0, 0x32}},
-                      Real6Case{-11.2, {0x84, 0x33, 0x33, 0x33, 0x33, 0xB3}},
-                      Real6Case{23.45, {0x85, 0x9A, 0x99, 0x99, 0x99, 0x3B}},
-                      Real6Case{100.0, {0x87, 0, 0, 0, 0, 0x48}},
-                      Real6Case{140.0, {0x88, 0, 0, 0, 0, 0x0C}},
-                      Real6Case{0.0, {0, 0, 0, 0, 0, 0}}, Real6Case{-0.0, {0, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(DocumentedBytes, Real6Examples,
+                         ::testing::Values(Real6Case{1.0, {0x81, 0, 0, 0, 0, 0}},
+                                           Real6Case{0.5, {0x80, 0, 0, 0, 0, 0}},
+                                           Real6Case{6.0, {0x83, 0, 0, 0, 0, 0x40}},
+                                           Real6Case{35.5, {0x86, 0, 0, 0, 0, 0x0E}},
+                                           Real6Case{44.5, {0x86, 0, 0, 0, 0, 0x32}},
+                                           Real6Case{-11.2, {0x84, 0x33, 0x33, 0x33, 0x33, 0xB3}},
+                                           Real6Case{23.45, {0x85, 0x9A, 0x99, 0x99, 0x99, 0x3B}},
+                                           Real6Case{100.0, {0x87, 0, 0, 0, 0, 0x48}},
+                                           Real6Case{140.0, {0x88, 0, 0, 0, 0, 0x0C}},
+                                           Real6Case{0.0, {0, 0, 0, 0, 0, 0}},
+                                           Real6Case{-0.0, {0, 0, 0, 0, 0, 0}}));
 
 TEST(Real6, ZeroExponentByteIsZeroWhateverFollows) {
     EXPECT_EQ(Real6ToReal({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), 0.0);
@@ -67,6 +68,34 @@ TEST(Real6, RoundTripsManyValuesAndAgreesWithRoundToReal6) {
         ASSERT_LE(std::fabs(back - v), std::fabs(v) * 0x1p-39) << v;
         ASSERT_EQ(RealToReal6(back), b) << v;  // stored values are fixed points
         ASSERT_EQ(RoundToReal6(v), back) << v;
+    }
+}
+
+TEST(Real6, FieldStoresEncodeExactlyAsTheConversion) {
+    // A record field's store has its own fast path; across the whole range it must give the
+    // same bytes as RealToReal6, up to the extremes and the rounding carry.
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-140, 135);
+    Real6 field;
+    for (int i = 0; i < 50000; ++i) {
+        double v = std::ldexp(mantissa(random), exponent(random));
+        bool fits = true;
+        try {
+            RealToReal6(v);
+        } catch (const Real6OverflowError&) {
+            fits = false;
+        }
+        if (!fits) {
+            EXPECT_THROW(field = v, Real6OverflowError) << v;
+            continue;
+        }
+        field = v;
+        ASSERT_EQ(field.bytes, RealToReal6(v)) << v;
+    }
+    for (double v : {0x1p-128, -0x1p-128, 0x1p-129, 0x1p126 * (2 - 0x1p-45), 2.0 - 0x1p-45, -0.0}) {
+        field = v;
+        EXPECT_EQ(field.bytes, RealToReal6(v)) << v;
     }
 }
 

@@ -36,6 +36,7 @@ QtCanvas::QtCanvas(QPagedPaintDevice& page) : device_(&page) {
 }
 
 QtCanvas::~QtCanvas() {
+    FlushLines();
     if (Active()) painter_->end();
 }
 
@@ -54,6 +55,7 @@ void QtCanvas::BeginDocument() {
 
 void QtCanvas::EndDocument() {
     if (!Active()) return;
+    FlushLines();
     painter_->end();
     painter_.reset();
 }
@@ -92,6 +94,7 @@ void QtCanvas::SetFontSize(int points) {
 
 void QtCanvas::ApplyPen() {
     if (!Active()) return;
+    FlushLines();
     // Wide pens end and join round, as the platform's wide pens do.
     QPen pen(ToQColor(penColour_), std::max(penWidth_, 0),
              penStyle_ == PenStyle::DashDot ? Qt::DashDotLine : Qt::SolidLine, Qt::RoundCap,
@@ -101,23 +104,41 @@ void QtCanvas::ApplyPen() {
 
 void QtCanvas::ApplyFont() {
     if (!Active()) return;
+    FlushLines();
     QFont font = painter_->font();
     if (fontSize_ > 0) font.setPointSize(fontSize_);
     painter_->setFont(font);
 }
 
+void QtCanvas::FlushLines() {
+    if (pending_.size() >= 2 && Active())
+        painter_->drawPolyline(pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+}
+
 void QtCanvas::MoveTo(int x, int y) {
-    position_ = QPoint(x, y);
+    QPoint to(x, y);
+    if (pending_.empty() || pending_.back() != to) FlushLines();
+    position_ = to;
 }
 
 void QtCanvas::LineTo(int x, int y) {
     QPoint to(x, y);
-    if (Active()) painter_->drawLine(position_, to);
+    if (!Active()) {
+        position_ = to;
+        return;
+    }
+    if (pending_.size() >= 4096) {
+        FlushLines();
+    }
+    if (pending_.empty()) pending_.push_back(position_);
+    pending_.push_back(to);
     position_ = to;
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (!Active()) return;
+    FlushLines();
     QRect rect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     painter_->setBrush(brushStyle_ == BrushStyle::Solid ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
@@ -127,6 +148,7 @@ void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void QtCanvas::TextOut(int x, int y, std::string_view utf8) {
     if (!Active()) return;
+    FlushLines();
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     QFontMetrics metrics(painter_->font(), device_);
     QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <QPoint>
 
@@ -68,10 +69,14 @@ class QtCanvas : public Canvas {
   private:
     void ApplyPen();
     void ApplyFont();
+    // Segments that continue one another are painted as one polyline: a wide pen's stroke is
+    // far cheaper per joint than per separate line, and round joins look like round caps.
+    void FlushLines();
 
     QPaintDevice* device_;
     std::unique_ptr<QPainter> painter_;
     QPoint position_;
+    std::vector<QPoint> pending_;
     int penWidth_ = 1;
     Rgb penColour_ = kBlackRgb;
     PenStyle penStyle_ = PenStyle::Solid;
