@@ -93,7 +93,7 @@ TEST(Real6, FieldStoresEncodeExactlyAsTheConversion) {
         field = v;
         ASSERT_EQ(field.bytes, RealToReal6(v)) << v;
     }
-    for (double v : {0x1p-128, -0x1p-128, 0x1p-129, 0x1p126 * (2 - 0x1p-45), 2.0 - 0x1p-45, -0.0}) {
+    for (double v : {0x1p-128, -0x1p-128, 0x1p-129, 0x1p125 * (2 - 0x1p-45), 2.0 - 0x1p-45, -0.0}) {
         field = v;
         EXPECT_EQ(field.bytes, RealToReal6(v)) << v;
     }
