@@ -1,6 +1,7 @@
 #include "layout/hour_lines.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -106,16 +107,18 @@ void StoreCross(double x, double y) {
 }
 
 // Half-angle of the asymptotes from the y axis, |arctan(b / a)|; a right angle when a is 0.
-// A day's curve is asked for it at two hour lines in a row, so the last answer is kept.
+// The clock-hour curves ask for it on the same few hundred day curves for every hour, so the
+// answers are kept in a small table indexed by the bits of a.
 double AsymptoteAngle(double a, double b) {
     if (a == 0) return kPi / 2;
-    static double lastA = std::nan(""), lastB = 0, lastAngle = 0;
-    if (!(a == lastA && b == lastB)) {
-        lastA = a;
-        lastB = b;
-        lastAngle = std::fabs(std::atan(b / a));
-    }
-    return lastAngle;
+    struct Entry {
+        double a = std::nan(""), b = 0, angle = 0;
+    };
+    static Entry entries[1024];
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+    Entry& e = entries[(bits ^ (bits >> 29) ^ (bits >> 47)) & 1023];
+    if (!(e.a == a && e.b == b)) e = {a, b, std::fabs(std::atan(b / a))};
+    return e.angle;
 }
 
 // cos and sin of a direction. The clock-hour curves alternate between an hour's own line,

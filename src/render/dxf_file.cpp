@@ -66,27 +66,29 @@ DxfFile::~DxfFile() {
 }
 
 void DxfFile::WriteLine(std::string_view line) {
-    if (file_ == nullptr) Fail("Cannot write", EBADF);
-    errno = 0;
-    bool ok = std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
-              std::fwrite("\r\n", 1, 2, file_) == 2;
-    if (!ok) Fail("Cannot write", errno != 0 ? errno : EIO);
+    WriteLines({line});
 }
 
 void DxfFile::WriteLines(std::initializer_list<std::string_view> lines) {
     if (file_ == nullptr) Fail("Cannot write", EBADF);
-    buffer_.clear();
     for (std::string_view line : lines) {
         buffer_ += line;
         buffer_ += "\r\n";
     }
+    if (buffer_.size() >= kBufferSize) FlushBuffer();
+}
+
+void DxfFile::FlushBuffer() {
+    if (buffer_.empty()) return;
     errno = 0;
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size())
-        Fail("Cannot write", errno != 0 ? errno : EIO);
+    bool ok = std::fwrite(buffer_.data(), 1, buffer_.size(), file_) == buffer_.size();
+    buffer_.clear();
+    if (!ok) Fail("Cannot write", errno != 0 ? errno : EIO);
 }
 
 void DxfFile::Commit() {
     if (file_ == nullptr) Fail("Cannot write", EBADF);
+    FlushBuffer();
     errno = 0;
     if (std::fflush(file_) != 0) Fail("Cannot write", errno != 0 ? errno : EIO);
     if (::fsync(::fileno(file_)) != 0) Fail("Cannot write", errno);

@@ -27,7 +27,8 @@ class DxfFile {
     ~DxfFile();
 
     // Appends one line and its CR LF. Throws DxfFileError when the write fails or the file is
-    // no longer open.
+    // no longer open; the data reaches the file in blocks, so a full disk may be reported by a
+    // later write or by Commit.
     void WriteLine(std::string_view line);
     // Appends several lines, each with its CR LF, in one write.
     void WriteLines(std::initializer_list<std::string_view> lines);
@@ -49,7 +50,10 @@ class DxfFile {
     std::string path_;
     std::string temporaryPath_;
     std::FILE* file_ = nullptr;
-    std::string buffer_;  // the lines of one WriteLines call
+    // Lines collect here and reach the file in blocks; a failed block write throws at once.
+    static constexpr std::size_t kBufferSize = 1 << 16;
+    void FlushBuffer();
+    std::string buffer_;
     bool committed_ = false;
 };
 
