@@ -1,0 +1,44 @@
+#include "tools/wall_declination.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/sun.h"
+
+namespace meridia {
+
+int ClockHoursAheadOfUniversal(int day) {
+    return (day >= 91 && day <= 272) ? 2 : 1;
+}
+
+double ApparentNoonClockTime(int day, double longitude) {
+    return 12.0 - EquationOfTime(day) / 60.0 - longitude / 15.0 + ClockHoursAheadOfUniversal(day);
+}
+
+double SunHourAngle(const ShadowObservation& observation, double longitude) {
+    const double clockTime = observation.hour + observation.minute / 60.0;
+    return 15.0 * (clockTime - ApparentNoonClockTime(observation.day, longitude));
+}
+
+double ShadowAngleFromMeridian(const ShadowObservation& observation, double latitude,
+                               double longitude) {
+    const double hourAngle = DegToRad(SunHourAngle(observation, longitude));
+    const double sunDeclination = SunDeclination(observation.day);
+    const double across = std::sin(hourAngle);
+    const double along = std::sin(latitude) * std::cos(hourAngle) -
+                         std::cos(latitude) * GuardedTan(DegToRad(sunDeclination));
+    double azimuth = 0.0;
+    if (along != 0.0) {
+        azimuth = std::atan(across / along);
+    } else if (across != 0.0) {
+        // Due east or west: the side is the hour angle's, whatever the sign of the zero.
+        azimuth = across > 0.0 ? kPi / 2 : -kPi / 2;
+    }
+    return RadToDeg(azimuth);
+}
+
+double WallDeclinationFromShadow(double shadowFromMeridian, double wallToShadow) {
+    return 90.0 - shadowFromMeridian - wallToShadow;
+}
+
+}  // namespace meridia

@@ -1,0 +1,34 @@
+// The declination of a wall found from the shadow of a plumb line read at a known clock time on a
+// known day, at any hour rather than only at noon.
+#pragma once
+
+namespace meridia {
+
+// What was observed: the day of the year (1 to 365) and the official clock time.
+struct ShadowObservation {
+    int day = 30;
+    int hour = 11;
+    int minute = 30;
+};
+
+// Hours the official clock runs ahead of universal time: 2 in summer time (days 91 to 272),
+// else 1.
+int ClockHoursAheadOfUniversal(int day);
+
+// Clock time of apparent noon in hours, for a longitude in degrees (east positive).
+double ApparentNoonClockTime(int day, double longitude);
+
+// The sun's hour angle in degrees at the observed clock time; negative before apparent noon.
+double SunHourAngle(const ShadowObservation& observation, double longitude);
+
+// The shadow's angle from the meridian in degrees: the sun's azimuth from the south, positive
+// towards the west, within 90 degrees of the south. Latitude in radians, longitude in degrees.
+// With the sun straight overhead (no shadow direction) the answer is 0.
+double ShadowAngleFromMeridian(const ShadowObservation& observation, double latitude,
+                               double longitude);
+
+// The wall's declination in degrees from the shadow's angle from the meridian and the angle
+// between the wall and the shadow, both in degrees.
+double WallDeclinationFromShadow(double shadowFromMeridian, double wallToShadow);
+
+}  // namespace meridia
