@@ -11,7 +11,8 @@ set_target_properties(meridia_gui PROPERTIES AUTOMOC ON)
 qt_add_resources(meridia_gui meridia_resources
   PREFIX /
   BASE ${CMAKE_CURRENT_SOURCE_DIR}/resources
-  FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/help/manual.html)
+  FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/help/manual.html
+        ${CMAKE_CURRENT_SOURCE_DIR}/resources/map/iberia.png)
 target_link_libraries(meridia_gui PUBLIC meridia_engine Qt6::Widgets Qt6::PrintSupport)
 if(TARGET meridia_qtrender)
   target_link_libraries(meridia_gui PUBLIC meridia_qtrender)

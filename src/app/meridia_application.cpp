@@ -39,7 +39,7 @@ MeridiaApplication::MeridiaApplication(Platform& platform, QStringList parameter
     caracteristicas_ = std::make_unique<TCaracteristicas>(platform_);
     mainForm_ = std::make_unique<TMainForm>(platform_, *caracteristicas_);
     aboutBox_ = std::make_unique<TAboutBox>();
-    map_ = std::make_unique<Tmap>();
+    map_ = std::make_unique<Tmap>(caracteristicas_.get());
     frmPared_ = std::make_unique<Tfrm_pared>();
     frmTiempo_ = std::make_unique<Tfrm_Tiempo>();
 

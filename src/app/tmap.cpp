@@ -1,14 +1,235 @@
 #include "app/tmap.h"
 
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/tcaracteristicas.h"
+#include "document/properties_model.h"
+#include "tools/map_cities.h"
+#include "tools/map_location_texts.h"
+
 namespace meridia {
 
-Tmap::Tmap(QWidget* parent) : QDialog(parent) {
+namespace {
+
+// The window's inside: the outer 485 x 399 less a sizeable frame and a title bar.
+constexpr int kClientWidth = 477;
+constexpr int kClientHeight = 372;
+constexpr int kImageLeft = 40;
+constexpr int kImageTop = 16;
+// Where the cross-hair crosses before the first pick, in map pixels.
+constexpr int kFirstCrossX = 136;
+constexpr int kFirstCrossY = 152;
+
+QLabel* SmallLabel(const QString& text, int pixelSize, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    return label;
+}
+
+// A cross-hair line: a black rectangle that lets the mouse through to the map beneath.
+QFrame* CrossHairLine(const char* name, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setStyleSheet("background-color: black; border: none;");
+    line->setEnabled(false);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+}  // namespace
+
+Tmap::Tmap(TCaracteristicas* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
     setObjectName("map");
     setWindowTitle("Where are the sun-dial?");
+    // Above the properties dialog, which stays on top of the other windows.
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    resize(kClientWidth, kClientHeight);
+    // The small controls of the bottom row share one compact font so their texts fit.
+    QFont compact = font();
+    compact.setPixelSize(11);
+    setFont(compact);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Bevel1->setLineWidth(2);
+    Bevel1->setGeometry(32, 8, 417, 305);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    const QPixmap picture(":/map/iberia.png");
+    Image1->setPixmap(picture);
+    Image1->setGeometry(kImageLeft, kImageTop, picture.isNull() ? kMapWidth : picture.width(),
+                        picture.isNull() ? kMapHeight : picture.height());
+    Image1->setCursor(Qt::CrossCursor);
+    Image1->installEventFilter(this);
+
+    LineaH = CrossHairLine("LineaH", this);
+    LineaH->setGeometry(kImageLeft, kImageTop + kFirstCrossY, 401, 2);
+    LineaV = CrossHairLine("LineaV", this);
+    LineaV->setGeometry(kImageLeft + kFirstCrossX, kImageTop, 2, 289);
+
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    for (const MapCity& city : kMapCities) {
+        ComboBox1->addItem(QString::fromUtf8(city.name.data(), qsizetype(city.name.size())));
+    }
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText("<Select a city>");
+    ComboBox1->setGeometry(304, 264, 113, ComboBox1->sizeHint().height());
+    connect(ComboBox1, &QComboBox::activated, this, &Tmap::ComboBox1Change);
+
+    BitBtn1 = new QPushButton("&OK", this);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(32, 320, 65, 33);
+    BitBtn2 = new QPushButton("&Cancel", this);
+    BitBtn2->setObjectName("BitBtn2");
+    BitBtn2->setGeometry(104, 320, 65, 33);
+    // Enter in the city box chooses a city; it does not close the window.
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tmap::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tmap::BitBtn2Click);
+
+    Label1 = SmallLabel("Latitude:", 11, this);
+    Label1->setObjectName("Label1");
+    Label1->move(180, 330);
+    lat = new QLineEdit(this);
+    lat->setObjectName("lat");
+    lat->setGeometry(224, 328, 49, lat->sizeHint().height());
+    Label3 = SmallLabel("N", 16, this);
+    Label3->setObjectName("Label3");
+    Label3->move(280, 328);
+    Label2 = SmallLabel("Longitude:", 11, this);
+    Label2->setObjectName("Label2");
+    Label2->move(305, 330);
+    long_ = new QLineEdit(this);
+    long_->setObjectName("long");
+    long_->setGeometry(360, 328, 49, long_->sizeHint().height());
+    L = SmallLabel("", 16, this);
+    L->setObjectName("L");
+    L->setGeometry(416, 328, 20, Label3->sizeHint().height());
+
+    // The city box lies over the map's lower right corner, above the cross-hair.
+    ComboBox1->raise();
 }
 
 bool Tmap::PickLocation() {
-    return false;
+    handedOver_ = false;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    exec();
+    return handedOver_;
+}
+
+void Tmap::FormActivate() {
+    Dragging_ = false;
+    extents_ = kIberiaExtents;
+    LineaH->setGeometry(Image1->x(), LineaH->y(), Image1->width(), LineaH->height());
+    LineaV->setGeometry(LineaV->x(), Image1->y(), LineaV->width(), Image1->height());
+}
+
+void Tmap::Image1MouseDown(int x, int y) {
+    Dragging_ = true;
+    PickPoint(x, y, "O");
+    MoveCrossHair(x, y);
+}
+
+void Tmap::Image1MouseMove(int x, int y) {
+    if (!Dragging_) return;
+    MoveCrossHair(x, y);
+    PickPoint(x, y, "W");
+}
+
+void Tmap::Image1MouseUp() {
+    Dragging_ = false;
+}
+
+void Tmap::ComboBox1Change(int index) {
+    if (index < 0 || index >= static_cast<int>(kMapCities.size())) return;
+    const MapCity& city = kMapCities[static_cast<std::size_t>(index)];
+    MoveCrossHair(city.x, city.y);
+    PickPoint(city.x, city.y, "W");
+}
+
+void Tmap::BitBtn1Click() {
+    // Before any pick there is no location to hand over; OK then only closes the window.
+    if (picked_) {
+        // Keep what the user has typed in the dialog, change its location fields, show them.
+        if (dialog_) dialog_->StoreControls(Properties);
+        HandOverLocation(Properties, PickedLatitude_, PickedLongitude_);
+        if (dialog_) dialog_->ShowModel(Properties);
+        handedOver_ = true;
+    }
+    accept();
+}
+
+void Tmap::BitBtn2Click() {
+    reject();
+}
+
+void Tmap::PickPoint(int x, int y, const QString& westLetter) {
+    PickedLongitude_ = MapLongitudeAt(extents_, x, Image1->width());
+    PickedLatitude_ = MapLatitudeAt(extents_, y, Image1->height());
+    picked_ = true;
+    L->setText(QString::fromStdString(LongitudeLetter(PickedLongitude_, westLetter.toStdString())));
+    lat->setText(QString::fromStdString(MapCoordinateText(PickedLatitude_)));
+    long_->setText(QString::fromStdString(MapCoordinateText(PickedLongitude_)));
+}
+
+void Tmap::MoveCrossHair(int x, int y) {
+    LineaH->move(LineaH->x(), Image1->y() + y);
+    LineaV->move(Image1->x() + x, LineaV->y());
+}
+
+bool Tmap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                Image1MouseDown(at.x(), at.y());
+                return true;
+            }
+            case QEvent::MouseMove: {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                Image1MouseMove(at.x(), at.y());
+                return true;
+            }
+            case QEvent::MouseButtonRelease:
+                Image1MouseUp();
+                return true;
+            default:
+                break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tmap::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void Tmap::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 }  // namespace meridia
