@@ -74,7 +74,11 @@ struct Real6 {
 
     operator double() const { return detail::Real6BitsToReal(bytes); }
     Real6& operator=(double value) {
-        if (!detail::FastRealToReal6(value, bytes)) bytes = RealToReal6(value);
+        if (value == 0.0) {
+            bytes = {};
+        } else if (!detail::FastRealToReal6(value, bytes)) {
+            bytes = RealToReal6(value);
+        }
         return *this;
     }
 };
