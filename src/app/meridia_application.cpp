@@ -40,7 +40,7 @@ MeridiaApplication::MeridiaApplication(Platform& platform, QStringList parameter
     mainForm_ = std::make_unique<TMainForm>(platform_, *caracteristicas_);
     aboutBox_ = std::make_unique<TAboutBox>();
     map_ = std::make_unique<Tmap>(caracteristicas_.get());
-    frmPared_ = std::make_unique<Tfrm_pared>();
+    frmPared_ = std::make_unique<Tfrm_pared>(platform_);
     frmTiempo_ = std::make_unique<Tfrm_Tiempo>();
 
     mainForm_->AttachUtilities(aboutBox_.get(), frmPared_.get(), frmTiempo_.get());

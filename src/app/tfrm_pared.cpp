@@ -1,16 +1,382 @@
 #include "app/tfrm_pared.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "app/platform.h"
+#include "app/wall_declination_figure.h"
+#include "document/dial_data.h"
+#include "tools/day_of_year.h"
+#include "tools/wall_declination.h"
+
 namespace meridia {
 
-Tfrm_pared::Tfrm_pared(QWidget* parent) : QWidget(parent) {
+namespace {
+
+const QString kNoDialYet = "Debe calcular antes el reloj";
+const QString kWelcomeNote = QString::fromUtf8(
+    "NOTA: Bienvenido a la \naplicación de cálculo de la\ndeclinación de la "
+    "pared\ncuando se mide la sombra\nde la plomada NO al \nmediodía.\n\n"
+    "Versión Beta.");
+const QString kMorningSignNote = "Note: Signal minus (-) means opposite to the figure";
+const QString kEveningSignNote = "Nota: El signo menos (-) indica sentido opuesto al de la figura";
+
+constexpr int kWindowWidth = 600;
+constexpr int kWindowHeight = 500;
+constexpr int kPageWidth = 580;
+constexpr int kPageHeight = 360;
+
+using Observation = WallDeclinationFigure::Observation;
+using Angle = WallDeclinationFigure::Angle;
+
+// Up to 15 significant digits, no trailing zeros, the user's decimal separator.
+QString GeneralFormat(double value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', 15);
+}
+
+// A decimal number in the user's format; false for anything else, infinities included.
+bool ParseDecimal(const QString& text, double& value) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    value = locale.toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(value);
+}
+
+QLabel* Caption(const QString& text, QWidget* parent, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QSpinBox* SpinEdit(const char* name, QWidget* parent, int low, int high, int value, int digits) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(low, high);
+    spin->setValue(value);
+    // The range keeps the value in bounds; the width fits the digits and the arrows.
+    spin->setFixedWidth(28 + 10 * digits);
+    return spin;
+}
+
+QPushButton* YearButton(const char* name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFixedSize(56, 26);
+    return button;
+}
+
+}  // namespace
+
+Tfrm_pared::Tfrm_pared(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      platform_(platform) {
     setObjectName("frm_pared");
     setWindowTitle("Calculate the wall's declination");
+    setFixedSize(kWindowWidth, kWindowHeight);
+    CreateShadowGroup();
+    CreatePages();
+    CreateCalendarPanel();
+}
+
+void Tfrm_pared::CreateShadowGroup() {
+    GroupBox1 = new QGroupBox("Datas of the shadow", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 6, kWindowWidth - 16, 92);
+
+    Caption("Hour (24H)", GroupBox1, 14, 26);
+    hora = SpinEdit("hora", GroupBox1, 0, 23, 11, 2);
+    hora->move(14, 48);
+    Caption("h :", GroupBox1, 66, 52);
+    minuto = SpinEdit("minuto", GroupBox1, 0, 59, 30, 2);
+    minuto->setSingleStep(5);
+    minuto->move(88, 48);
+    Caption("m", GroupBox1, 140, 52);
+
+    Caption("Day of year :", GroupBox1, 180, 26);
+    dia = SpinEdit("dia", GroupBox1, 1, 365, 30, 3);
+    dia->move(180, 48);
+    // A double click lands on the spin box's text field, so both are watched.
+    dia->installEventFilter(this);
+    if (auto* text = dia->findChild<QLineEdit*>()) text->installEventFilter(this);
+    btn_cal = new QPushButton("Calendar", GroupBox1);
+    btn_cal->setObjectName("btn_cal");
+    btn_cal->setGeometry(250, 46, 84, 28);
+    connect(btn_cal, &QPushButton::clicked, this, &Tfrm_pared::diaDblClick);
+
+    Label6 = Caption("It's the time that says your clock!", GroupBox1, 356, 52);
+    Label6->setObjectName("Label6");
+    QFont bold = Label6->font();
+    bold.setItalic(true);
+    Label6->setFont(bold);
+    Label6->adjustSize();
+}
+
+void Tfrm_pared::CreatePages() {
+    paginas = new QTabWidget(this);
+    paginas->setObjectName("paginas");
+    paginas->setGeometry(8, 106, kWindowWidth - 16, kWindowHeight - 114);
+    Manana = CreatePage(false, morning_);
+    Manana->setObjectName("Manana");
+    Tarde = CreatePage(true, evening_);
+    Tarde->setObjectName("Tarde");
+    paginas->addTab(Manana, "Morning");
+    paginas->addTab(Tarde, "Evening");
+    paginas->setCurrentWidget(Tarde);
+
+    morning_.beta->setObjectName("p_beta");
+    morning_.mu->setObjectName("p_mu");
+    morning_.delta->setObjectName("p_delta");
+    morning_.calcula->setObjectName("btn_calcula");
+    morning_.signoMenos->setObjectName("lab_signomenos");
+    evening_.beta->setObjectName("t_beta");
+    evening_.mu->setObjectName("t_mu");
+    evening_.delta->setObjectName("t_delta");
+    evening_.calcula->setObjectName("t_calcula");
+    evening_.signoMenos->setObjectName("t_signomenos");
+    connect(morning_.calcula, &QPushButton::clicked, this, &Tfrm_pared::btn_calculaClick);
+    connect(evening_.calcula, &QPushButton::clicked, this, &Tfrm_pared::t_calculaClick);
+}
+
+QWidget* Tfrm_pared::CreatePage(bool evening, PageFields& fields) {
+    auto* page = new QWidget;
+    const Observation observation = evening ? Observation::Evening : Observation::Morning;
+    auto* figure = new WallDeclinationFigure(observation, page);
+    figure->setGeometry(0, 0, kPageWidth, kPageHeight);
+
+    auto field = [&](Angle angle, bool readOnly) {
+        auto* edit = new QLineEdit(figure);
+        edit->setGeometry(
+            QRect(WallDeclinationFigure::FieldPosition(observation, angle),
+                  QSize(WallDeclinationFigure::kFieldWidth, WallDeclinationFigure::kFieldHeight)));
+        edit->setReadOnly(readOnly);
+        if (readOnly) edit->setFocusPolicy(Qt::ClickFocus);
+        return edit;
+    };
+    fields.beta = field(Angle::ShadowFromMeridian, true);
+    fields.mu = field(Angle::WallToShadow, false);
+    fields.mu->setText("15");
+    fields.delta = field(Angle::WallDeclination, true);
+
+    fields.calcula = new QPushButton("Calcula Declina.", figure);
+    fields.calcula->setGeometry(kPageWidth - 150, kPageHeight - 40, 136, 30);
+
+    fields.signoMenos = new QLabel(evening ? kEveningSignNote : kMorningSignNote, figure);
+    fields.signoMenos->move(10, kPageHeight - 22);
+    fields.signoMenos->adjustSize();
+    fields.signoMenos->hide();
+
+    if (!evening) {
+        auto* units = Caption("Note: All angles in degrees", figure, 10, 6);
+        units->setObjectName("Label8");
+    }
+    return page;
+}
+
+void Tfrm_pared::CreateCalendarPanel() {
+    GroupBox2 = new QGroupBox(this);
+    GroupBox2->setObjectName("GroupBox2");
+    GroupBox2->setGeometry(kWindowWidth - 278, 6, 270, 300);
+    // The panel covers the window's right part while it shows.
+    GroupBox2->setAutoFillBackground(true);
+
+    a1996 = YearButton("a1996", "1996", GroupBox2);
+    a1997 = YearButton("a1997", "1997", GroupBox2);
+    a1998 = YearButton("a1998", "1998", GroupBox2);
+    a1999 = YearButton("a1999", "1999", GroupBox2);
+    int x = 12;
+    for (QPushButton* button : {a1996, a1997, a1998, a1999}) {
+        button->move(x, 12);
+        x += 62;
+    }
+    QFont bold = a1998->font();
+    bold.setBold(true);
+    a1998->setFont(bold);
+    connect(a1996, &QPushButton::clicked, this, &Tfrm_pared::Button1Click);
+    connect(a1997, &QPushButton::clicked, this, &Tfrm_pared::Button2Click);
+    connect(a1998, &QPushButton::clicked, this, &Tfrm_pared::Button3Click);
+    connect(a1999, &QPushButton::clicked, this, &Tfrm_pared::Button4Click);
+
+    ComboBox1 = new QComboBox(GroupBox2);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->addItems({"January", "February", "March", "April", "May", "June", "July", "August",
+                         "September", "October", "November", "December"});
+    ComboBox1->setMaxVisibleItems(12);
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1->setGeometry(12, 46, 246, 26);
+    // Choosing the month already shown sets it again, which matters once the calendar has moved.
+    connect(ComboBox1, &QComboBox::activated, this, &Tfrm_pared::ComboBox1Change);
+
+    Calendar1 = new QCalendarWidget(GroupBox2);
+    Calendar1->setObjectName("Calendar1");
+    Calendar1->setFirstDayOfWeek(Qt::Monday);
+    Calendar1->setGridVisible(false);
+    // The month comes from the list and the year from the buttons, not from arrows.
+    Calendar1->setNavigationBarVisible(false);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar1->setSelectedDate(QDate::currentDate());
+    Calendar1->setGeometry(12, 80, 246, 170);
+    connect(Calendar1, &QCalendarWidget::selectionChanged, this, &Tfrm_pared::Calendar1Change);
+
+    vale = new QPushButton("&OK!", GroupBox2);
+    vale->setObjectName("vale");
+    vale->setGeometry(170, 260, 88, 30);
+    connect(vale, &QPushButton::clicked, this, &Tfrm_pared::valeClick);
+
+    GroupBox2->hide();
 }
 
 void Tfrm_pared::ShowFromMainWindow() {
+    QWidget* owner = QApplication::activeWindow();
+    if (static_cast<double>(DialData.Latitude) == 0.0) {
+        hide();
+        platform_.showMessage(owner, kNoDialYet);
+        return;
+    }
+    platform_.showMessage(owner, kWelcomeNote);
     show();
     raise();
     activateWindow();
+}
+
+void Tfrm_pared::btn_calculaClick() {
+    Calculate(morning_);
+}
+
+void Tfrm_pared::t_calculaClick() {
+    Calculate(evening_);
+}
+
+void Tfrm_pared::Calculate(PageFields& fields) {
+    const ShadowObservation observation{dia->value(), hora->value(), minuto->value()};
+    const double beta = ShadowAngleFromMeridian(observation, DialData.Latitude, DialData.Longitude);
+    fields.beta->setText(GeneralFormat(beta));
+
+    double mu = 0.0;
+    if (!ParseDecimal(fields.mu->text(), mu)) {
+        ShowMessage(QString::fromUtf8("\"%1\" is not a valid number.\nType the angle υ between "
+                                      "the wall and the shadow in degrees, for example %2.")
+                        .arg(fields.mu->text(), GeneralFormat(15.5)),
+                    true);
+        fields.mu->setFocus();
+        fields.mu->selectAll();
+        return;
+    }
+    const double delta = WallDeclinationFromShadow(beta, mu);
+    fields.delta->setText(GeneralFormat(delta));
+    if (delta < 0) fields.signoMenos->show();
+}
+
+void Tfrm_pared::diaDblClick() {
+    GroupBox2->show();
+    GroupBox2->raise();
+}
+
+void Tfrm_pared::valeClick() {
+    GroupBox2->hide();
+}
+
+void Tfrm_pared::ComboBox1Change() {
+    const QDate date = Calendar1->selectedDate();
+    const int month = ComboBox1->currentIndex() + 1;
+    // A day the new month does not have becomes its last day.
+    const int day = std::min(date.day(), QDate(date.year(), month, 1).daysInMonth());
+    Calendar1->setSelectedDate(QDate(date.year(), month, day));
+}
+
+void Tfrm_pared::Calendar1Change() {
+    const QDate date = Calendar1->selectedDate();
+    dia->setValue(DayOfYearOfDate(date.month(), date.day()));
+}
+
+void Tfrm_pared::Button1Click() {
+    ChooseYear(a1996);
+}
+
+void Tfrm_pared::Button2Click() {
+    ChooseYear(a1997);
+}
+
+void Tfrm_pared::Button3Click() {
+    ChooseYear(a1998);
+}
+
+void Tfrm_pared::Button4Click() {
+    ChooseYear(a1999);
+}
+
+void Tfrm_pared::ChooseYear(QPushButton* chosen) {
+    const int year = chosen->text().toInt();
+    const QDate date = Calendar1->selectedDate();
+    const int day = std::min(date.day(), QDate(year, date.month(), 1).daysInMonth());
+    Calendar1->setSelectedDate(QDate(year, date.month(), day));
+    for (QPushButton* button : {a1996, a1997, a1998, a1999}) {
+        QFont font = button->font();
+        font.setBold(button == chosen);
+        button->setFont(font);
+    }
+}
+
+void Tfrm_pared::ShowMessage(const QString& text, bool error) {
+    // The message box takes the activation for a moment; that must not hide the window.
+    ++ownMessages_;
+    if (error) {
+        platform_.showError(this, text);
+    } else {
+        platform_.showMessage(this, text);
+    }
+    --ownMessages_;
+}
+
+void Tfrm_pared::FormDeactivate() {
+    hide();
+}
+
+void Tfrm_pared::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    // Only another window of the program takes the window away; switching to another program
+    // (no active window of ours) leaves it showing.
+    if (isVisible() && !isActiveWindow() && ownMessages_ == 0 &&
+        QApplication::activeWindow() != nullptr) {
+        FormDeactivate();
+    }
+}
+
+void Tfrm_pared::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool Tfrm_pared::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == dia || watched->parent() == dia)) {
+        diaDblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace meridia
