@@ -1,6 +1,7 @@
 #include "app/screenshot_tour.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "app/tcaracteristicas.h"
 #include "app/tcarga.h"
 #include "app/tmainform.h"
+#include "app/tmap.h"
 
 namespace meridia {
 
@@ -55,6 +57,18 @@ void Save(QWidget& widget, const QString& folder, const QString& name) {
     if (!widget.grab().save(path)) std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
 }
 
+// The map picker with Madrid chosen from its city list, shown without modality for the picture.
+void SaveMapPicker(MeridiaApplication& meridia, const QString& folder) {
+    Tmap& map = meridia.map();
+    map.show();
+    auto* cities = map.findChild<QComboBox*>("ComboBox1");
+    const int madrid = cities->findText("Madrid");
+    cities->setCurrentIndex(madrid);
+    map.ComboBox1Change(madrid);
+    Save(map, folder, "map_picker.png");
+    map.hide();
+}
+
 }  // namespace
 
 QString TakeScreenshotOption(QStringList& parameters) {
@@ -86,6 +100,7 @@ int RunScreenshotTour(QApplication& application, Platform& platform, const QStri
             Save(dialog, folder, QString("properties_page%1.png").arg(page + 1));
         }
         pages->setCurrentIndex(0);
+        SaveMapPicker(meridia, folder);
         dialog.findChild<QPushButton*>("BitBtn4")->click();
         Save(dialog, folder, "properties_calculated.png");
         dialog.findChild<QPushButton*>("BitBtn1")->click();

@@ -106,7 +106,7 @@ Tmap::Tmap(TCaracteristicas* dialog, QWidget* parent) : QDialog(parent), dialog_
     connect(BitBtn1, &QPushButton::clicked, this, &Tmap::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tmap::BitBtn2Click);
 
-    Label1 = SmallLabel("Latitude:", 11, this);
+    Label1 = SmallLabel("Latitude:", 10, this);
     Label1->setObjectName("Label1");
     Label1->move(180, 330);
     lat = new QLineEdit(this);
@@ -115,7 +115,7 @@ Tmap::Tmap(TCaracteristicas* dialog, QWidget* parent) : QDialog(parent), dialog_
     Label3 = SmallLabel("N", 16, this);
     Label3->setObjectName("Label3");
     Label3->move(280, 328);
-    Label2 = SmallLabel("Longitude:", 11, this);
+    Label2 = SmallLabel("Longitude:", 10, this);
     Label2->setObjectName("Label2");
     Label2->move(305, 330);
     long_ = new QLineEdit(this);
