@@ -1,10 +1,15 @@
-// The about box TAboutBox, shown without modality by the About command; its content is still to
-// come.
+// The about box TAboutBox: the product's name, version and credits over a yellow gradient; a
+// borderless window above the others that hides on its button, on Enter and as soon as another
+// window becomes active.
 #pragma once
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace meridia {
+
+class TBackDrop;
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -14,6 +19,19 @@ class TAboutBox : public QDialog {
 
     // What the main window's command does to show the window.
     void ShowFromMainWindow();
+
+    void OKButtonClick();
+    // Another window became active: the box closes, which only hides it.
+    void FormDeactivate();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void createPanel();
+
+    QPushButton* OKButton = nullptr;
 };
 
 }  // namespace meridia

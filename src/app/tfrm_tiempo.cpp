@@ -1,16 +1,170 @@
 #include "app/tfrm_tiempo.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "tools/equation_of_time_chart.h"
+
 namespace meridia {
+
+namespace {
+
+constexpr int kClientWidth = 474;
+constexpr int kClientHeight = 287;
+
+const QColor kGrey(128, 128, 128);
+
+QLabel* TransparentLabel(QWidget* parent, const char* name, const QString& text,
+                         const QRect& geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The pointer's moves over a label still belong to the chart under it.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+}  // namespace
+
+ChartPaper::ChartPaper(QWidget* parent)
+    : QWidget(parent), image_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+    setObjectName("papel");
+    image_.fill(Qt::white);
+    setMouseTracking(true);
+}
+
+void ChartPaper::DrawPicture(const QPicture& picture) {
+    QPainter painter(&image_);
+    painter.drawPicture(0, 0, picture);
+    update();
+}
+
+void ChartPaper::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void ChartPaper::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (OnMouseMove) OnMouseMove(at.x(), at.y());
+}
 
 Tfrm_Tiempo::Tfrm_Tiempo(QWidget* parent) : QWidget(parent) {
     setObjectName("frm_Tiempo");
     setWindowTitle("Time Equation");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    // The small labels are 13 pixels high.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+
+    papel = new ChartPaper(this);
+    papel->setGeometry(0, 0, kClientWidth, kClientHeight);
+    papel->OnMouseMove = [this](int x, int y) { FormMouseMove(x, y); };
+    createLabels();
+
+    SALIR = new QPushButton("&EXIT", this);
+    SALIR->setObjectName("SALIR");
+    SALIR->setGeometry(382, 43, 59, 25);
+    connect(SALIR, &QPushButton::clicked, this, &Tfrm_Tiempo::SALIRClick);
+
+    FormCreate();
+}
+
+void Tfrm_Tiempo::createLabels() {
+    const char* months[] = {"E", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+    const int monthLefts[] = {44, 84, 116, 152, 188, 220, 260, 292, 324, 356, 396, 428};
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray name = "Label" + QByteArray::number(i + 1);
+        TransparentLabel(this, name.constData(), months[i], QRect(monthLefts[i], 266, 15, 13));
+    }
+    // From the top of the grid down, one label for each 5-minute line.
+    const struct {
+        const char* name;
+        const char* text;
+    } minutes[] = {{"Label16", "+20"}, {"Label17", "+15"}, {"Label15", "+10"},
+                   {"Label14", "+5"},  {"Label13", "0"},   {"Label18", "-5"},
+                   {"Label19", "-10"}, {"Label20", "-15"}, {"Label21", "-20"}};
+    for (int k = 0; k < 9; ++k)
+        TransparentLabel(this, minutes[k].name, minutes[k].text, QRect(8, 14 + 30 * k, 18, 13));
+
+    lb_ayuda = TransparentLabel(this, "lb_ayuda", QString(), QRect(0, 0, 30, 15));
+    lb_ayuda->setAutoFillBackground(true);
+    QPalette tip = lb_ayuda->palette();
+    tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::WindowText, tip.color(QPalette::ToolTipText));
+    lb_ayuda->setPalette(tip);
+    lb_ayuda->hide();
+}
+
+void Tfrm_Tiempo::FormCreate() {
+    QPainter painter(&chart_);
+    QPen pen(Qt::black, 1);
+    for (const ChartLine& line : ChartGridLines()) {
+        pen.setColor(line.ink == ChartInk::Black ? QColor(Qt::black) : kGrey);
+        painter.setPen(pen);
+        painter.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);
+    }
+    QPolygon curve;
+    for (const ChartPoint& point : ChartCurvePoints()) curve << QPoint(point.x, point.y);
+    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(curve);
+}
+
+void Tfrm_Tiempo::FormActivate() {
+    papel->DrawPicture(chart_);
+}
+
+void Tfrm_Tiempo::FormMouseMove(int x, int y) {
+    const ChartReadout readout = ChartReadoutAt(x, y, ReadoutSign::AgreeWithAxis);
+    if (!readout.visible) {
+        lb_ayuda->hide();
+        return;
+    }
+    lb_ayuda->move(readout.left, readout.top);
+    lb_ayuda->setText(QString::fromStdString(FormatGeneral(readout.value))
+                          .replace('.', QLocale().decimalPoint()));
+    lb_ayuda->show();
+    lb_ayuda->raise();
+}
+
+void Tfrm_Tiempo::SALIRClick() {
+    close();
 }
 
 void Tfrm_Tiempo::ShowFromMainWindow() {
+    if (!isVisible()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
     show();
     raise();
     activateWindow();
+}
+
+void Tfrm_Tiempo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QWidget::changeEvent(event);
+}
+
+void Tfrm_Tiempo::showEvent(QShowEvent* event) {
+    // Shown and activated belong together; painting here as well keeps the chart visible
+    // where the desktop does not activate the window.
+    FormActivate();
+    QWidget::showEvent(event);
 }
 
 }  // namespace meridia

@@ -1,9 +1,33 @@
-// The equation-of-time chart Tfrm_Tiempo; its chart is still to come.
+// The equation-of-time chart Tfrm_Tiempo: the year's curve on a grid of months and five-minute
+// steps, with a read-out of the day under the pointer.
 #pragma once
 
+#include <QImage>
+#include <QPicture>
 #include <QWidget>
+#include <functional>
+
+class QLabel;
+class QPushButton;
 
 namespace meridia {
+
+// papel: the image the chart is painted on; it reports every pointer move over it.
+class ChartPaper : public QWidget {
+  public:
+    explicit ChartPaper(QWidget* parent = nullptr);
+    const QImage& Image() const { return image_; }
+    // Paints `picture` over the image at (0, 0).
+    void DrawPicture(const QPicture& picture);
+    std::function<void(int x, int y)> OnMouseMove;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QImage image_;
+};
 
 class Tfrm_Tiempo : public QWidget {
     Q_OBJECT
@@ -13,6 +37,28 @@ class Tfrm_Tiempo : public QWidget {
 
     // What the main window's command does to show the window.
     void ShowFromMainWindow();
+
+    // Paints the chart picture onto papel; done each time the window becomes active.
+    void FormActivate();
+    // The read-out for the pointer at (x, y) of papel.
+    void FormMouseMove(int x, int y);
+    void SALIRClick();
+
+    // The grid and the curve, built once with the window.
+    const QPicture& ChartPicture() const { return chart_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FormCreate();
+    void createLabels();
+
+    QPicture chart_;
+    ChartPaper* papel = nullptr;
+    QLabel* lb_ayuda = nullptr;
+    QPushButton* SALIR = nullptr;
 };
 
 }  // namespace meridia

@@ -20,6 +20,7 @@
 #include "app/platform.h"
 #include "app/progress_panel_widget.h"
 #include "app/taboutbox.h"
+#include "app/tbackdrop.h"
 #include "app/tcaracteristicas.h"
 #include "app/tfrm_pared.h"
 #include "app/tfrm_tiempo.h"
@@ -176,9 +177,13 @@ void TMainForm::createDialArea() {
          {SpeedButton1, OpenBtn, SaveBtn, PrintBtn, Optionbtn, ReDrawBtn, btnHelp, ExitBtn})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    auto* BackDrop2 = new TBackDrop(SpeedPanel, TDirection::bdDown, TBackClrs::clWhite);
+    BackDrop2->setObjectName("BackDrop2");
 
     auto* dialArea = new QWidget(central);
-    dialArea->setObjectName("BackDrop1");
+    dialArea->setObjectName("DialArea");
+    auto* BackDrop1 = new TBackDrop(dialArea, TDirection::bdDown, TBackClrs::clWhite);
+    BackDrop1->setObjectName("BackDrop1");
     image1_ = new DialImage(dialArea);
     auto* dialLayout = new QVBoxLayout(dialArea);
     dialLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,188 @@
+// The equation-of-time chart window: its labels and button, the chart picture as painted, the
+// read-out under the pointer, and closing with "&EXIT".
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPicture>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/app_fixture.h"
+#include "app/tfrm_tiempo.h"
+
+namespace meridia::testing {
+namespace {
+
+class TimeChartTest : public ::testing::Test {
+  protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QLabel* Label(const char* name) {
+        auto* label = chart.findChild<QLabel*>(name);
+        EXPECT_NE(label, nullptr) << name;
+        return label;
+    }
+    QLabel* Readout() { return Label("lb_ayuda"); }
+    QWidget* Paper() { return chart.findChild<QWidget*>("papel"); }
+
+    // The chart picture on a white image of the window's size.
+    QImage Rendered() {
+        QImage image(474, 287, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawPicture(0, 0, chart.ChartPicture());
+        return image;
+    }
+
+    void MoveTo(int x, int y) {
+        QTest::mouseMove(&chart, QPoint(x, y));
+        QApplication::processEvents();
+    }
+
+    Tfrm_Tiempo chart;
+};
+
+TEST_F(TimeChartTest, AFixedWindowAboveTheOthersWithMonthAndMinuteLabels) {
+    EXPECT_EQ(chart.windowTitle(), "Time Equation");
+    EXPECT_EQ(chart.size(), QSize(474, 287));
+    EXPECT_EQ(chart.minimumSize(), chart.maximumSize());
+    EXPECT_TRUE(chart.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(chart.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(chart.windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    const char* months[] = {"E", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+    const int lefts[] = {44, 84, 116, 152, 188, 220, 260, 292, 324, 356, 396, 428};
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray name = "Label" + QByteArray::number(i + 1);
+        QLabel* label = Label(name.constData());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), months[i]) << name.constData();
+        EXPECT_EQ(label->geometry(), QRect(lefts[i], 266, 15, 13)) << name.constData();
+    }
+    const struct {
+        const char* name;
+        const char* text;
+        int top;
+    } minutes[] = {{"Label16", "+20", 14},  {"Label17", "+15", 44},  {"Label15", "+10", 74},
+                   {"Label14", "+5", 104},  {"Label13", "0", 134},   {"Label18", "-5", 164},
+                   {"Label19", "-10", 194}, {"Label20", "-15", 224}, {"Label21", "-20", 254}};
+    for (const auto& m : minutes) {
+        QLabel* label = Label(m.name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), m.text);
+        EXPECT_EQ(label->geometry(), QRect(8, m.top, 18, 13)) << m.name;
+    }
+    auto* exit = chart.findChild<QPushButton*>("SALIR");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "&EXIT");
+    EXPECT_EQ(exit->geometry(), QRect(382, 43, 59, 25));
+    EXPECT_FALSE(Readout()->isVisible());
+}
+
+TEST_F(TimeChartTest, ThePictureHoldsTheGridAndTheYearsCurve) {
+    const QImage image = Rendered();
+    const QRgb black = qRgb(0, 0, 0), grey = qRgb(128, 128, 128), white = qRgb(255, 255, 255);
+    const struct {
+        const char* what;
+        int x, y;
+        QRgb colour;
+    } pixels[] = {
+        {"left frame side over the first month line", 30, 245, black},
+        {"right frame side over the last month line", 450, 245, black},
+        {"February's month line", 65, 245, grey},
+        {"the +15 line", 300, 50, grey},
+        {"the zero line", 300, 140, black},
+        {"the top line", 300, 20, black},
+        {"the bottom line", 300, 260, black},
+        {"inside a cell", 47, 245, white},
+        {"outside the grid", 460, 140, white},
+        // Mid-February (e = -14.1) stands near the "+15" label, early November near "-15".
+        {"the curve in mid-February", 79, 55, black},
+        {"the curve's second pixel", 79, 54, black},
+        {"above the curve in February", 79, 45, white},
+        {"the curve in early November", 376, 238, black},
+        {"the curve on 1 January", 31, 122, black},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.colour) << p.what << " at " << p.x << ", " << p.y;
+}
+
+TEST_F(TimeChartTest, ShowingTheWindowPaintsThePictureOnThePaper) {
+    chart.ShowFromMainWindow();
+    ASSERT_TRUE(chart.isVisible());
+    EXPECT_EQ(chart.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(300, 140),
+              qRgb(0, 0, 0));
+    chart.close();
+}
+
+struct PointerCase {
+    const char* situation;
+    int x, y;
+    bool shown;
+    QPoint at;
+    const char* text;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* out) {
+    *out << c.situation;
+}
+
+class TimeChartReadout : public TimeChartTest, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(TimeChartReadout, FollowsThePointerOverTheGrid) {
+    const PointerCase& c = GetParam();
+    chart.ShowFromMainWindow();
+    MoveTo(200, 100);  // a read-out to begin with, so that hiding is seen
+    MoveTo(c.x, c.y);
+    ASSERT_EQ(Readout()->isVisible(), c.shown) << c.situation;
+    if (c.shown) {
+        EXPECT_EQ(Readout()->pos(), c.at) << c.situation;
+        EXPECT_EQ(Readout()->text(), c.text) << c.situation;
+        EXPECT_EQ(Readout()->size(), QSize(30, 15));
+    }
+    chart.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pointer, TimeChartReadout,
+    ::testing::Values(
+        // The curve stands at "+14" in February, and the read-out says so too.
+        PointerCase{"mid-February", 82, 100, true, {82, 46}, "14.1178509021699"},
+        PointerCase{"early November", 381, 200, true, {381, 226}, "-16.4163859286019"},
+        PointerCase{
+            "the end of the previous December", 28, 150, true, {28, 118}, "1.68207547996003"},
+        PointerCase{"on the minute labels", 20, 110, false, {}, ""},
+        PointerCase{"on the month initials", 200, 270, false, {}, ""},
+        PointerCase{"just below the grid", 200, 258, false, {}, ""}));
+
+TEST_F(TimeChartTest, TheReadoutUsesTheUsersDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    chart.ShowFromMainWindow();
+    MoveTo(82, 100);
+    EXPECT_EQ(Readout()->text(), "14,1178509021699");
+    chart.close();
+}
+
+TEST_F(TimeChartTest, ExitHidesTheWindowAndItShowsAgainUnchanged) {
+    chart.ShowFromMainWindow();
+    chart.findChild<QPushButton*>("SALIR")->click();
+    EXPECT_FALSE(chart.isVisible());
+    chart.ShowFromMainWindow();
+    EXPECT_TRUE(chart.isVisible());
+    EXPECT_EQ(chart.size(), QSize(474, 287));
+    chart.close();
+}
+
+using TimeChartFromMainWindowTest = AppTest;
+
+TEST_F(TimeChartFromMainWindowTest, ClosingTheMainWindowEndsTheApplicationWithTheChartOpen) {
+    Create();
+    StartUp();
+    Main().ShowTimeEquation();
+    ASSERT_TRUE(app->frm_Tiempo().isVisible());
+    Main().close();
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace meridia::testing
