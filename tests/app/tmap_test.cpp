@@ -160,6 +160,20 @@ TEST_F(MapPickerTest, GreenwichSeparatesTheWestLetterFromE) {
     }
 }
 
+TEST_F(MapPickerTest, APressOnTheCrossHairReachesTheMapBeneath) {
+    Map().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Map()));
+    // Map pixel (136, 40) lies on the vertical line of the first cross-hair.
+    const QPoint onTheLine = Image1()->mapTo(&Map(), QPoint(136, 40));
+    QTest::mousePress(Map().windowHandle(), Qt::LeftButton, Qt::NoModifier, onTheLine);
+    EXPECT_TRUE(Map().Dragging());
+    EXPECT_EQ(Lat(), "   43.24");
+    EXPECT_EQ(Long(), "   -5.35");
+    QTest::mouseRelease(Map().windowHandle(), Qt::LeftButton, Qt::NoModifier, onTheLine);
+    EXPECT_FALSE(Map().Dragging());
+    Map().hide();
+}
+
 TEST_F(MapPickerTest, TheRightButtonPicksLikeTheLeft) {
     Press(200, 143, Qt::RightButton);
     EXPECT_TRUE(Map().Dragging());
