@@ -12,8 +12,10 @@
 
 #include "app/meridia_application.h"
 #include "app/platform.h"
+#include "app/taboutbox.h"
 #include "app/tcaracteristicas.h"
 #include "app/tcarga.h"
+#include "app/tfrm_tiempo.h"
 #include "app/tmainform.h"
 #include "app/tmap.h"
 
@@ -69,6 +71,20 @@ void SaveMapPicker(MeridiaApplication& meridia, const QString& folder) {
     map.hide();
 }
 
+// The equation-of-time chart with the read-out for mid-February under the pointer, and the
+// about box.
+void SaveTimeChartAndAbout(MeridiaApplication& meridia, const QString& folder) {
+    Tfrm_Tiempo& chart = meridia.frm_Tiempo();
+    chart.ShowFromMainWindow();
+    chart.FormMouseMove(82, 100);
+    Save(chart, folder, "time_chart.png");
+    chart.close();
+    TAboutBox& about = meridia.AboutBox();
+    about.ShowFromMainWindow();
+    Save(about, folder, "about_box.png");
+    about.hide();
+}
+
 }  // namespace
 
 QString TakeScreenshotOption(QStringList& parameters) {
@@ -105,6 +121,7 @@ int RunScreenshotTour(QApplication& application, Platform& platform, const QStri
         Save(dialog, folder, "properties_calculated.png");
         dialog.findChild<QPushButton*>("BitBtn1")->click();
         Save(meridia.MainForm(), folder, "main_window.png");
+        SaveTimeChartAndAbout(meridia, folder);
         meridia.MainForm().FilePrint();
         application.quit();
     });

@@ -95,10 +95,8 @@ void TAboutBox::createPanel() {
     TextLabel(inside, "Label2", "Meridia", {92, 37}, 35, Qt::red);
     TextLabel(inside, "Label3", "v1.01", {288, 48}, 21, Qt::black);
     TextLabel(inside, "Label4", "v1.01", {286, 46}, 21, Qt::blue);
-    TextLabel(inside, "Label5", "Declining vertical sundials for walls facing any way", {112, 88},
-              11, Qt::blue);
-    TextLabel(inside, "Label6", "Hour lines, date curves and clock time", {144, 184}, 11,
-              Qt::yellow);
+    TextLabel(inside, "Label5", "Sundials for walls that face any way", {112, 88}, 11, Qt::blue);
+    TextLabel(inside, "Label6", "Comments welcome: see Help Topics", {144, 184}, 11, Qt::yellow);
 
     auto* Image1 = new QLabel(inside);
     Image1->setObjectName("Image1");

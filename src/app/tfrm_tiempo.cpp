@@ -20,12 +20,13 @@ constexpr int kClientHeight = 287;
 
 const QColor kGrey(128, 128, 128);
 
-QLabel* TransparentLabel(QWidget* parent, const char* name, const QString& text,
-                         const QRect& geometry) {
+// A label without a background at `at`, as large as its text.
+QLabel* TransparentLabel(QWidget* parent, const char* name, const QString& text, QPoint at) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->adjustSize();
+    label->move(at);
     // The pointer's moves over a label still belong to the chart under it.
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
@@ -85,7 +86,7 @@ void Tfrm_Tiempo::createLabels() {
     const int monthLefts[] = {44, 84, 116, 152, 188, 220, 260, 292, 324, 356, 396, 428};
     for (int i = 0; i < 12; ++i) {
         const QByteArray name = "Label" + QByteArray::number(i + 1);
-        TransparentLabel(this, name.constData(), months[i], QRect(monthLefts[i], 266, 15, 13));
+        TransparentLabel(this, name.constData(), months[i], QPoint(monthLefts[i], 266));
     }
     // From the top of the grid down, one label for each 5-minute line.
     const struct {
@@ -95,9 +96,11 @@ void Tfrm_Tiempo::createLabels() {
                    {"Label14", "+5"},  {"Label13", "0"},   {"Label18", "-5"},
                    {"Label19", "-10"}, {"Label20", "-15"}, {"Label21", "-20"}};
     for (int k = 0; k < 9; ++k)
-        TransparentLabel(this, minutes[k].name, minutes[k].text, QRect(8, 14 + 30 * k, 18, 13));
+        TransparentLabel(this, minutes[k].name, minutes[k].text, QPoint(8, 14 + 30 * k));
 
-    lb_ayuda = TransparentLabel(this, "lb_ayuda", QString(), QRect(0, 0, 30, 15));
+    // The read-out keeps its size: only what fits in 30 pixels is seen.
+    lb_ayuda = TransparentLabel(this, "lb_ayuda", QString(), QPoint(0, 0));
+    lb_ayuda->resize(30, 15);
     lb_ayuda->setAutoFillBackground(true);
     QPalette tip = lb_ayuda->palette();
     tip.setColor(QPalette::Window, tip.color(QPalette::ToolTipBase));

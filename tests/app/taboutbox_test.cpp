@@ -56,6 +56,8 @@ TEST_F(AboutBoxTest, ABorderlessBoxAboveTheOthersWithTheTitleAndItsShadows) {
         EXPECT_EQ(label->pos(), l.at) << l.name;
         EXPECT_EQ(label->palette().color(QPalette::WindowText), l.colour) << l.name;
         EXPECT_FALSE(label->autoFillBackground()) << l.name;
+        EXPECT_LE(label->mapTo(&Box(), QPoint(label->width(), 0)).x(), 399)
+            << l.name << " runs past the box's right edge";
     }
     // Each shadow lies under its title.
     QWidget* panel = Find<QLabel>(Box(), "Label1")->parentWidget();

@@ -22,6 +22,10 @@ class TimeChartTest : public ::testing::Test {
         EXPECT_NE(label, nullptr) << name;
         return label;
     }
+    static void ExpectWholeText(const QLabel& label) {
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text()))
+            << label.objectName().toStdString() << " cuts its text";
+    }
     QLabel* Readout() { return Label("lb_ayuda"); }
     QWidget* Paper() { return chart.findChild<QWidget*>("papel"); }
 
@@ -57,7 +61,8 @@ TEST_F(TimeChartTest, AFixedWindowAboveTheOthersWithMonthAndMinuteLabels) {
         QLabel* label = Label(name.constData());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), months[i]) << name.constData();
-        EXPECT_EQ(label->geometry(), QRect(lefts[i], 266, 15, 13)) << name.constData();
+        EXPECT_EQ(label->pos(), QPoint(lefts[i], 266)) << name.constData();
+        ExpectWholeText(*label);
     }
     const struct {
         const char* name;
@@ -70,7 +75,8 @@ TEST_F(TimeChartTest, AFixedWindowAboveTheOthersWithMonthAndMinuteLabels) {
         QLabel* label = Label(m.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), m.text);
-        EXPECT_EQ(label->geometry(), QRect(8, m.top, 18, 13)) << m.name;
+        EXPECT_EQ(label->pos(), QPoint(8, m.top)) << m.name;
+        ExpectWholeText(*label);
     }
     auto* exit = chart.findChild<QPushButton*>("SALIR");
     ASSERT_NE(exit, nullptr);
