@@ -267,6 +267,7 @@ void Tfrm_pared::Calculate(PageFields& fields) {
     const ShadowObservation observation{dia->value(), hora->value(), minuto->value()};
     const double beta = ShadowAngleFromMeridian(observation, DialData.Latitude, DialData.Longitude);
     fields.beta->setText(GeneralFormat(beta));
+    fields.beta->setCursorPosition(0);
 
     double mu = 0.0;
     if (!ParseDecimal(fields.mu->text(), mu)) {
@@ -280,6 +281,7 @@ void Tfrm_pared::Calculate(PageFields& fields) {
     }
     const double delta = WallDeclinationFromShadow(beta, mu);
     fields.delta->setText(GeneralFormat(delta));
+    fields.delta->setCursorPosition(0);
     if (delta < 0) fields.signoMenos->show();
 }
 

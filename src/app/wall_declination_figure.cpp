@@ -75,13 +75,14 @@ void Wall(QPainter& painter) {
 
 // An arc about the foot from bearing `from` clockwise to bearing `to`, its name beyond it.
 void AngleMark(QPainter& painter, double from, double to, double radius, const QString& name,
-               double labelRadius = 0.0) {
+               double labelRadius = 0.0, double labelBearing = -1.0) {
     painter.setPen(QPen(kAngleColour, 1.3));
     const QRectF box(kFoot.x() - radius, kFoot.y() - radius, 2 * radius, 2 * radius);
     painter.drawArc(box, static_cast<int>(std::lround((90.0 - from) * 16)),
                     static_cast<int>(std::lround(-(to - from) * 16)));
-    const QPointF at = Along((from + to) / 2, labelRadius > 0 ? labelRadius : radius + 13.0);
-    QRectF text(at.x() - 20, at.y() - 10, 40, 20);
+    const QPointF at = Along(labelBearing >= 0 ? labelBearing : (from + to) / 2,
+                             labelRadius > 0 ? labelRadius : radius + 13.0);
+    QRectF text(at.x() - 25, at.y() - 10, 50, 20);
     painter.drawText(text, Qt::AlignCenter, name);
 }
 
@@ -112,25 +113,11 @@ WallDeclinationFigure::WallDeclinationFigure(Observation observation, QWidget* p
 }
 
 QPoint WallDeclinationFigure::FieldPosition(Observation observation, Angle angle) {
-    if (observation == Observation::Morning) {
-        switch (angle) {
-            case Angle::ShadowFromMeridian:
-                return {70, 20};
-            case Angle::WallToShadow:
-                return {330, 20};
-            case Angle::WallDeclination:
-                return {330, 255};
-        }
-    }
-    switch (angle) {
-        case Angle::ShadowFromMeridian:
-            return {330, 20};
-        case Angle::WallToShadow:
-            return {440, 95};
-        case Angle::WallDeclination:
-            return {330, 255};
-    }
-    return {};
+    // Beta, upsilon and delta, each in an open part of its figure beside its arc.
+    static constexpr QPoint kMorning[] = {{60, 34}, {330, 22}, {330, 255}};
+    static constexpr QPoint kEvening[] = {{270, 10}, {400, 52}, {330, 255}};
+    const auto index = static_cast<int>(angle);
+    return observation == Observation::Morning ? kMorning[index] : kEvening[index];
 }
 
 void WallDeclinationFigure::paintEvent(QPaintEvent*) {
@@ -144,7 +131,9 @@ void WallDeclinationFigure::paintEvent(QPaintEvent*) {
     const double shadowBearing = evening ? kEveningShadowBearing : kMorningShadowBearing;
 
     Wall(painter);
-    Caption(painter, Along(kWallBearing, kWallHalfLength) + QPointF(-40, 18), "Wall", kWallColour);
+    // The wall's name on its face side, clear of the hatches.
+    Caption(painter, Along(kWallBearing, kWallHalfLength - 30) + Direction(kNormalBearing) * 16,
+            "Wall", kWallColour, Qt::AlignHCenter | Qt::AlignVCenter);
 
     // The meridian through the foot, north marked by the arrow.
     painter.setPen(QPen(kMeridianColour, 1.2, Qt::DashDotLine));
@@ -170,12 +159,12 @@ void WallDeclinationFigure::paintEvent(QPaintEvent*) {
     Ray(painter, shadowBearing, kRayLength - 8, false);
     painter.setPen(QPen(kShadowColour, 1.0));
     Arrow(painter, shadowBearing, kRayLength);
-    const QPointF shadowEnd = Along(shadowBearing, kRayLength);
     if (evening) {
-        Caption(painter, shadowEnd + QPointF(6, -6), "Shadow", kShadowColour);
+        Caption(painter, Along(shadowBearing, kRayLength) + QPointF(-8, -9), "Shadow",
+                kShadowColour, Qt::AlignRight | Qt::AlignVCenter);
     } else {
-        Caption(painter, shadowEnd + QPointF(-6, -6), "Shadow", kShadowColour,
-                Qt::AlignRight | Qt::AlignVCenter);
+        Caption(painter, Along(shadowBearing, kRayLength - 30) + QPointF(-12, 4), "Shadow",
+                kShadowColour, Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // The foot of the plumb line.
@@ -184,8 +173,7 @@ void WallDeclinationFigure::paintEvent(QPaintEvent*) {
     painter.drawEllipse(kFoot, 4.5, 4.5);
     painter.setBrush(Qt::NoBrush);
     if (evening) {
-        Caption(painter, kFoot + QPointF(-14, 14), "Plumb line's foot", kWallColour,
-                Qt::AlignRight | Qt::AlignVCenter);
+        Caption(painter, kFoot + QPointF(22, 22), "Plumb line's foot", kWallColour);
     }
 
     // The angles. Upsilon stands for the angle typed as mu.
@@ -195,7 +183,8 @@ void WallDeclinationFigure::paintEvent(QPaintEvent*) {
     if (evening) {
         AngleMark(painter, 0.0, shadowBearing, 50.0, beta);
         AngleMark(painter, shadowBearing, kWallBearing, 82.0, upsilon);
-        AngleMark(painter, 0.0, kWallBearing, 118.0, QString::fromUtf8("90 − δ"), 134.0);
+        // Its name sits nearer the wall, away from the shadow's arrow.
+        AngleMark(painter, 0.0, kWallBearing, 118.0, QString::fromUtf8("90 − δ"), 0.0, 54.0);
     } else {
         AngleMark(painter, shadowBearing, 0.0, 50.0, beta);
         AngleMark(painter, shadowBearing, kWallBearing, 95.0, upsilon);

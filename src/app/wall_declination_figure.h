@@ -21,7 +21,7 @@ class WallDeclinationFigure : public QWidget {
     // The top-left corner of the room the figure leaves for the field holding `angle`, beside
     // that angle's mark and after its "name =" caption.
     static QPoint FieldPosition(Observation observation, Angle angle);
-    static constexpr int kFieldWidth = 70;
+    static constexpr int kFieldWidth = 130;
     static constexpr int kFieldHeight = 22;
 
   protected:
