@@ -122,9 +122,9 @@ void Tfrm_pared::CreateShadowGroup() {
 
     Label6 = Caption("It's the time that says your clock!", GroupBox1, 356, 52);
     Label6->setObjectName("Label6");
-    QFont bold = Label6->font();
-    bold.setItalic(true);
-    Label6->setFont(bold);
+    QFont italic = Label6->font();
+    italic.setItalic(true);
+    Label6->setFont(italic);
     Label6->adjustSize();
 }
 
