@@ -15,7 +15,8 @@ namespace {
 
 class TimeChartTest : public ::testing::Test {
   protected:
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    // A test may change the user's locale; the next one gets it back.
+    void TearDown() override { QLocale::setDefault(userLocale_); }
 
     QLabel* Label(const char* name) {
         auto* label = chart.findChild<QLabel*>(name);
@@ -39,11 +40,18 @@ class TimeChartTest : public ::testing::Test {
     }
 
     void MoveTo(int x, int y) {
+        // A press left over by an earlier window test would make this move part of a drag
+        // that belongs to another window.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(&chart, Qt::LeftButton, {}, QPoint(x, y));
         QTest::mouseMove(&chart, QPoint(x, y));
         QApplication::processEvents();
     }
 
     Tfrm_Tiempo chart;
+
+  private:
+    const QLocale userLocale_;
 };
 
 TEST_F(TimeChartTest, AFixedWindowAboveTheOthersWithMonthAndMinuteLabels) {
@@ -164,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TimeChartTest, TheReadoutUsesTheUsersDecimalSeparator) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     chart.ShowFromMainWindow();
+    MoveTo(200, 100);  // the platform drops a move to where the pointer already is
     MoveTo(82, 100);
     EXPECT_EQ(Readout()->text(), "14,1178509021699");
     chart.close();
