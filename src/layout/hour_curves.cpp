@@ -44,12 +44,13 @@ double ShadowRatePerMinute(double h, double e) {
     double theta0 = ClockHourLineAngle(h, d, phi);
     double theta1 =
         e > 0 ? ClockHourLineAngle(h + hours, d, phi) : ClockHourLineAngle(h - hours, d, phi);
+    // The points are copied as the record holds them, byte for byte.
     HourDateIntersection(theta0);
-    DialData.HourPointX = DialData.CrossX;
-    DialData.HourPointY = DialData.CrossY;
+    DialData.HourPointX.bytes = DialData.CrossX.bytes;
+    DialData.HourPointY.bytes = DialData.CrossY.bytes;
     HourDateIntersection(theta1);
-    DialData.ShiftedPointX = DialData.CrossX;
-    DialData.ShiftedPointY = DialData.CrossY;
+    DialData.ShiftedPointX.bytes = DialData.CrossX.bytes;
+    DialData.ShiftedPointY.bytes = DialData.CrossY.bytes;
     double dx = DialData.ShiftedPointX - DialData.HourPointX;
     double dy = DialData.ShiftedPointY - DialData.HourPointY;
     double chord = std::sqrt(dx * dx + dy * dy);

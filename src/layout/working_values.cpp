@@ -4,7 +4,7 @@
 
 namespace meridia {
 
-bool StoreWorkingReal(Real6& field, double value) {
+bool StoreUnstorableWorkingReal(Real6& field, double value) {
     try {
         field = value;
         return true;
@@ -12,10 +12,6 @@ bool StoreWorkingReal(Real6& field, double value) {
         field = 0.0;
         return false;
     }
-}
-
-bool IsFinitePoint(double x, double y) {
-    return std::isfinite(x) && std::isfinite(y);
 }
 
 }  // namespace meridia

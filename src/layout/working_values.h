@@ -2,15 +2,30 @@
 // through: a 6-byte real field holds only finite magnitudes below 2^127.
 #pragma once
 
+#include <cmath>
+
 #include "document/real6.h"
 
 namespace meridia {
 
+// The store of a value the field cannot hold: 0, and false.
+bool StoreUnstorableWorkingReal(Real6& field, double value);
+
 // Stores value into field and answers true; a value the field cannot hold (not finite, or too
 // large) stores 0 instead, which the drawers read as a missing value, and answers false.
-bool StoreWorkingReal(Real6& field, double value);
+// Inline: the clock-hour curves store several working values for every hour and day.
+inline bool StoreWorkingReal(Real6& field, double value) {
+    if (value == 0.0) {
+        field.bytes = {};
+        return true;
+    }
+    if (detail::FastRealToReal6(value, field.bytes)) return true;
+    return StoreUnstorableWorkingReal(field, value);
+}
 
 // True when both coordinates are finite, so that the point may be passed to an output.
-bool IsFinitePoint(double x, double y);
+inline bool IsFinitePoint(double x, double y) {
+    return std::isfinite(x) && std::isfinite(y);
+}
 
 }  // namespace meridia
