@@ -78,6 +78,12 @@ void DxfFile::WriteLines(std::initializer_list<std::string_view> lines) {
     if (buffer_.size() >= kBufferSize) FlushBuffer();
 }
 
+void DxfFile::WriteText(std::string_view text) {
+    if (file_ == nullptr) Fail("Cannot write", EBADF);
+    buffer_ += text;
+    if (buffer_.size() >= kBufferSize) FlushBuffer();
+}
+
 void DxfFile::FlushBuffer() {
     if (buffer_.empty()) return;
     errno = 0;

@@ -32,6 +32,8 @@ class DxfFile {
     void WriteLine(std::string_view line);
     // Appends several lines, each with its CR LF, in one write.
     void WriteLines(std::initializer_list<std::string_view> lines);
+    // Appends text that already consists of whole lines, each ended by CR LF.
+    void WriteText(std::string_view text);
 
     // Flushes the data to the disk and renames the temporary file onto the chosen name,
     // replacing any file there. Throws DxfFileError; the chosen name is then left as it was.

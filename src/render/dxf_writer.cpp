@@ -86,11 +86,17 @@ void WriteDxfVertex(double x, double y) {
         OpenFile();
         return;
     }
-    char xText[kCoordinateRoom];
-    char yText[kCoordinateRoom];
-    std::string_view xLine(xText, FormatCoordinateTo(x, xText));
-    std::string_view yLine(yText, FormatCoordinateTo(upwards, yText));
-    WriteLines({"   0", "VERTEX", "   8", "0", "   10", xLine, "   20", yLine});
+    // The whole record in one piece: a drawing writes tens of thousands of them.
+    static constexpr std::string_view kHead = "   0\r\nVERTEX\r\n   8\r\n0\r\n   10\r\n";
+    static constexpr std::string_view kMiddle = "\r\n   20\r\n";
+    char record[2 * kCoordinateRoom + 64];
+    char* end = std::copy(kHead.begin(), kHead.end(), record);
+    end += FormatCoordinateTo(x, end);
+    end = std::copy(kMiddle.begin(), kMiddle.end(), end);
+    end += FormatCoordinateTo(upwards, end);
+    *end++ = '\r';
+    *end++ = '\n';
+    OpenFile().WriteText(std::string_view(record, static_cast<std::size_t>(end - record)));
 }
 
 void WriteDxfSeqEnd() {
