@@ -6,34 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "render/canvas.h"
+#include "render/null_canvas.h"
 
 namespace meridia {
 
-class RecordingCanvas : public Canvas {
-public:
-    RecordingCanvas(int width, int height) : width_(width), height_(height) {}
-
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int GetPenWidth() const override { return penWidth_; }
-    void SetPenWidth(int width) override { penWidth_ = width; }
-    Rgb GetPenColour() const override { return penColour_; }
-    void SetPenColour(Rgb colour) override { penColour_ = colour; }
-    PenStyle GetPenStyle() const override { return penStyle_; }
-    void SetPenStyle(PenStyle style) override { penStyle_ = style; }
-    BrushStyle GetBrushStyle() const override { return brushStyle_; }
-    void SetBrushStyle(BrushStyle style) override { brushStyle_ = style; }
-    int GetFontSize() const override { return fontSize_; }
-    void SetFontSize(int points) override { fontSize_ = points; }
+class RecordingCanvas : public NullCanvas {
+  public:
+    using NullCanvas::NullCanvas;
 
     // "move 10,20"
     void MoveTo(int x, int y) override { calls.push_back("move " + Point(x, y)); }
     // "line 10,20 pen 5 192,192,192"
     void LineTo(int x, int y) override {
-        calls.push_back("line " + Point(x, y) + " pen " + std::to_string(penWidth_) + " " +
-                        std::to_string(penColour_.red) + "," + std::to_string(penColour_.green) +
-                        "," + std::to_string(penColour_.blue));
+        Rgb colour = GetPenColour();
+        calls.push_back("line " + Point(x, y) + " pen " + std::to_string(GetPenWidth()) + " " +
+                        std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
+                        std::to_string(colour.blue));
     }
     // "rect 0,0 1000,1000"
     void Rectangle(int x1, int y1, int x2, int y2) override {
@@ -41,7 +29,7 @@ public:
     }
     // "text 70,100 16pt Meridia v1.0"
     void TextOut(int x, int y, std::string_view utf8) override {
-        calls.push_back("text " + Point(x, y) + " " + std::to_string(fontSize_) + "pt " +
+        calls.push_back("text " + Point(x, y) + " " + std::to_string(GetFontSize()) + "pt " +
                         std::string(utf8));
     }
 
@@ -57,16 +45,8 @@ public:
 
     std::vector<std::string> calls;
 
-private:
+  private:
     static std::string Point(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
-
-    int width_;
-    int height_;
-    int penWidth_ = 1;
-    Rgb penColour_ = kBlackRgb;
-    PenStyle penStyle_ = PenStyle::Solid;
-    BrushStyle brushStyle_ = BrushStyle::Solid;
-    int fontSize_ = 8;
 };
 
 }  // namespace meridia
