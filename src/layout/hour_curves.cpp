@@ -1,10 +1,10 @@
 #include "layout/hour_curves.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "astro/angles.h"
 #include "astro/sun.h"
@@ -13,24 +13,20 @@
 #include "layout/date_curve.h"
 #include "layout/hour_lines.h"
 #include "layout/working_values.h"
+#include "render/device_rounding.h"
 #include "render/output_primitives.h"
 #include "render/progress_panel.h"
 
 namespace meridia {
 namespace {
 
-// Nearest whole number, halfway cases to the even one.
-int RoundToInt(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
-
 void ReportHour(double h, int firstHour, int lastHour) {
     ProgressPanel* panel = ActiveProgressPanel;
     if (panel == nullptr) return;
-    panel->SetCaption("Drawing hour " + std::to_string(RoundToInt(h)));
+    panel->SetCaption("Drawing hour " + std::to_string(RoundToInt32(h)));
     // A single hour (both ends at noon) is the whole of the drawing.
     int position =
-        lastHour == firstHour ? 100 : RoundToInt((h - firstHour) / (lastHour - firstHour) * 100);
+        lastHour == firstHour ? 100 : RoundToInt32((h - firstHour) / (lastHour - firstHour) * 100);
     panel->SetPosition(position);
     panel->SetPercentText(std::to_string(position) + " %");
 }
@@ -142,14 +138,15 @@ void DrawHourCurves(int firstDay, int lastDay) {
     const int dayStep = std::clamp<std::int32_t>(DialData.DayStep, 1, 3);
     const double width = static_cast<std::int32_t>(DialData.DrawWidth);
     const double height = static_cast<std::int32_t>(DialData.DrawHeight);
-    const int firstStep = RoundToInt(static_cast<double>(firstDay) / dayStep);
-    const int lastStep = RoundToInt(static_cast<double>(lastDay) / dayStep);
+    // The solar fits know the days -6 to 365 only.
+    const int firstStep =
+        RoundToInt32(std::clamp(firstDay, -6, 365) / static_cast<double>(dayStep));
+    const int lastStep = RoundToInt32(std::clamp(lastDay, -6, 365) / static_cast<double>(dayStep));
 
-    std::vector<DayCurve> days;
-    if (lastStep >= firstStep) {
-        days.reserve(static_cast<std::size_t>(lastStep - firstStep + 1));
-        for (int j = firstStep; j <= lastStep; ++j) days.push_back(DayCurveOf(j * dayStep));
-    }
+    // At most one curve for each of the days -6 to 365.
+    std::array<DayCurve, 372> days;
+    for (int j = firstStep; j <= lastStep; ++j)
+        days[static_cast<std::size_t>(j - firstStep)] = DayCurveOf(j * dayStep);
 
     if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
     for (int i = (n + 1) * firstHour; i <= (n + 1) * lastHour; ++i) {

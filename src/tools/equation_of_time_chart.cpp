@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/sun.h"
+#include "render/device_rounding.h"
 
 namespace meridia {
 
@@ -20,11 +21,6 @@ constexpr int kMonthWidth = 35;
 constexpr int kStepHeight = 30;
 constexpr double kPixelsPerDay = 1.15;
 constexpr int kPixelsPerMinute = 6;
-
-// Nearest whole number, halves to the even neighbour.
-int RoundEven(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 
 }  // namespace
 
@@ -55,8 +51,8 @@ std::vector<ChartPoint> ChartCurvePoints() {
     points.reserve(366);
     points.push_back({kLeft, kZero});
     for (int n = 1; n <= 365; ++n)
-        points.push_back({kLeft + RoundEven(kPixelsPerDay * n),
-                          kZero + RoundEven(kPixelsPerMinute * ChartEquationOfTime(n))});
+        points.push_back({kLeft + RoundToInt32(kPixelsPerDay * n),
+                          kZero + RoundToInt32(kPixelsPerMinute * ChartEquationOfTime(n))});
     return points;
 }
 
@@ -64,12 +60,12 @@ ChartReadout ChartReadoutAt(int x, int y, ReadoutSign sign) {
     ChartReadout readout;
     if (!(27 < x && x < 451 && 17 < y && y < 258)) return readout;
     readout.visible = true;
-    readout.day = RoundEven((x - kLeft) * (1 / kPixelsPerDay));
+    readout.day = RoundToInt32((x - kLeft) * (1 / kPixelsPerDay));
     const double e = ChartEquationOfTime(readout.day);
     // 0.0 - e keeps a zero unsigned.
     readout.value = sign == ReadoutSign::AgreeWithAxis ? 0.0 - e : e;
     readout.left = x;
-    readout.top = kZero + kPixelsPerMinute * RoundEven(e) - 10;
+    readout.top = kZero + kPixelsPerMinute * RoundToInt32(e) - 10;
     return readout;
 }
 
