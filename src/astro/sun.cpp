@@ -28,18 +28,27 @@ double SunDeclination(int day) {
     return AutumnWinter(day);
 }
 
-double EquationOfTimeSeries(double day, double degreesToRadians) {
+namespace {
+
+// A twice-yearly and a yearly sinusoid in seconds of time, turned into minutes; `toRadians`
+// converts the terms' degrees.
+template <class ToRadians>
+double EquationOfTimeMinutes(double day, ToRadians toRadians) {
     double a = 1.9713 * day + 199;  // twice-yearly term, degrees
     double b = 0.9856 * day + 175;  // yearly term, degrees
-    double seconds = 595 * std::sin(a * degreesToRadians) + 442 * std::sin(b * degreesToRadians);
+    double seconds = 595 * std::sin(toRadians(a)) + 442 * std::sin(toRadians(b));
     return seconds * (1.0 / 60);
 }
 
+}  // namespace
+
+double EquationOfTimeSeries(double day, double degreesToRadians) {
+    return EquationOfTimeMinutes(
+        day, [degreesToRadians](double degrees) { return degrees * degreesToRadians; });
+}
+
 double EquationOfTime(int day) {
-    double a = 1.9713 * day + 199;
-    double b = 0.9856 * day + 175;
-    double seconds = 595 * std::sin(DegToRad(a)) + 442 * std::sin(DegToRad(b));
-    return seconds * (1.0 / 60);
+    return EquationOfTimeMinutes(day, DegToRad);
 }
 
 }  // namespace meridia
