@@ -77,8 +77,10 @@ void DialToDrawing(double& x, double& y) {
 }
 
 void DateCurveTangent(double x, double y) {
-    double a = DialData.CurveSemiAxisA;
-    double b = DialData.CurveSemiAxisB;
+    DateCurveTangentOn(x, y, DialData.CurveSemiAxisA, DialData.CurveSemiAxisB);
+}
+
+void DateCurveTangentOn(double x, double y, double a, double b) {
     if (a == 0.0 || b == 0.0 || !StoreWorkingReal(DialData.TangentX, y * (b / a)) ||
         !StoreWorkingReal(DialData.TangentY, x * (a / b))) {
         DialData.TangentX = 0.0;

@@ -33,4 +33,7 @@ void DialToDrawing(double& x, double& y);
 // larger x, not normalised. Where a or b is 0 the tangent is stored as (0, 0).
 void DateCurveTangent(double x, double y);
 
+// The same for a curve of semi-axes a and b given by value.
+void DateCurveTangentOn(double x, double y, double a, double b);
+
 }  // namespace meridia

@@ -33,7 +33,12 @@ void ReportHour(double h, int firstHour, int lastHour) {
 
 }  // namespace
 
-double ShadowRatePerMinute(double h, double e) {
+namespace {
+
+// ShadowRatePerMinute on the current curve given by value (as the record holds it); also gives
+// the hour's own point as stored in HourPointX and HourPointY.
+double ShadowRateOn(double h, double e, double a, double b, double c, double substyle,
+                    double& hourX, double& hourY) {
     double hours = std::fabs(e * (1.0 / 60));
     double d = DialData.Declination;
     double phi = DialData.Latitude;
@@ -41,17 +46,28 @@ double ShadowRatePerMinute(double h, double e) {
     double theta1 =
         e > 0 ? ClockHourLineAngle(h + hours, d, phi) : ClockHourLineAngle(h - hours, d, phi);
     // The points are copied as the record holds them, byte for byte.
-    HourDateIntersection(theta0);
+    StoreHourCross(IntersectHourLine(theta0, a, b, c, substyle));
     DialData.HourPointX.bytes = DialData.CrossX.bytes;
     DialData.HourPointY.bytes = DialData.CrossY.bytes;
-    HourDateIntersection(theta1);
+    hourX = DialData.CrossX;
+    hourY = DialData.CrossY;
+    StoreHourCross(IntersectHourLine(theta1, a, b, c, substyle));
     DialData.ShiftedPointX.bytes = DialData.CrossX.bytes;
     DialData.ShiftedPointY.bytes = DialData.CrossY.bytes;
-    double dx = DialData.ShiftedPointX - DialData.HourPointX;
-    double dy = DialData.ShiftedPointY - DialData.HourPointY;
+    double dx = DialData.CrossX - hourX;
+    double dy = DialData.CrossY - hourY;
     double chord = std::sqrt(dx * dx + dy * dy);
     if (hours == 0) return 0;  // no shift to measure over
     return chord / (hours * 60);
+}
+
+}  // namespace
+
+double ShadowRatePerMinute(double h, double e) {
+    double hourX = 0;
+    double hourY = 0;
+    return ShadowRateOn(h, e, DialData.CurveSemiAxisA, DialData.CurveSemiAxisB,
+                        DialData.CurveCentre, DialData.SubstyleAngle, hourX, hourY);
 }
 
 namespace {
@@ -98,19 +114,21 @@ bool ClockHourPointOn(const DayCurve& day, double h, double theta, double& x, do
     DialData.CurveSemiAxisB = day.storable >= 2 ? day.b : 0.0;
     if (day.storable < 2) return false;
     // The hour line runs outside the asymptotes: it never reaches this day's curve.
-    if (day.a >= 0 && std::fabs(theta + DialData.SubstyleAngle) >= day.asymptote) return false;
+    const double substyle = DialData.SubstyleAngle;
+    if (day.a >= 0 && std::fabs(theta + substyle) >= day.asymptote) return false;
     DialData.CurveCentre = day.storable >= 3 ? day.c : 0.0;
     if (day.storable < 3) return false;
 
+    // The curve as the record now holds it: a and b were rounded already, c is read back.
     double e = day.e;
-    double rate = ShadowRatePerMinute(h, e);
+    double hx = 0;
+    double hy = 0;
+    double rate = ShadowRateOn(h, e, day.a, day.b, DialData.CurveCentre, substyle, hx, hy);
     if (!std::isfinite(rate) || (rate == 0 && e != 0)) return false;
-    DateCurveTangent(DialData.HourPointX, DialData.HourPointY);
+    DateCurveTangentOn(hx, hy, day.a, day.b);
     double tx = DialData.TangentX;
     double ty = DialData.TangentY;
     double m = std::sqrt(tx * tx + ty * ty);
-    double hx = DialData.HourPointX;
-    double hy = DialData.HourPointY;
     if (hx == 0 && hy == 0) return false;  // no shadow at the hour itself
     if (e != 0) {
         if (!(m > 0) || !std::isfinite(m)) return false;

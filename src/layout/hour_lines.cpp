@@ -156,28 +156,34 @@ double ClockHourLineAngle(double h, double d, double phi) {
     return CachedHourLineAngle(15 * h + DialData.Longitude, d, phi);
 }
 
-void HourDateIntersection(double theta) {
-    double a = DialData.CurveSemiAxisA;
-    double b = DialData.CurveSemiAxisB;
-    double c = DialData.CurveCentre;
-    double psi = theta + DialData.SubstyleAngle;  // direction in the date-curve frame
+HourCross IntersectHourLine(double theta, double a, double b, double c, double substyle) {
+    double psi = theta + substyle;  // direction in the date-curve frame
     double cosPsi = 0;
     double sinPsi = 0;
     CosSinOf(psi, cosPsi, sinPsi);
-    if (sinPsi == 0) return;
+    if (sinPsi == 0) return {};
 
     // While the sun is up these tests are exactly "the sun does not light the wall": for a >= 0
     // only lines within the asymptotes reach the branch; for a < 0 every line does except those
     // within the asymptotes pointing away from it.
     if (a >= 0) {
-        if (std::fabs(psi) > AsymptoteAngle(a, b)) return StoreCross(0, 0);
+        if (std::fabs(psi) > AsymptoteAngle(a, b)) return {true, 0, 0};
     } else {
-        if (std::fabs(psi) > std::fabs(kPi - AsymptoteAngle(a, b))) return StoreCross(0, 0);
+        if (std::fabs(psi) > std::fabs(kPi - AsymptoteAngle(a, b))) return {true, 0, 0};
     }
 
     BranchPoint point = FirstShadowPoint(a, b, c, cosPsi, sinPsi);
-    if (!point.found) return StoreCross(0, 0);
-    StoreCross(point.x, point.y);
+    if (!point.found) return {true, 0, 0};
+    return {true, point.x, point.y};
+}
+
+void StoreHourCross(const HourCross& cross) {
+    if (cross.changes) StoreCross(cross.x, cross.y);
+}
+
+void HourDateIntersection(double theta) {
+    StoreHourCross(IntersectHourLine(theta, DialData.CurveSemiAxisA, DialData.CurveSemiAxisB,
+                                     DialData.CurveCentre, DialData.SubstyleAngle));
 }
 
 void SetHourLineStyle(double h) {

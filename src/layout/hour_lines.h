@@ -18,6 +18,20 @@ double ClockHourLineAngle(double h, double d, double phi);
 // A line along the substyle (sin(theta + A) exactly 0) leaves both fields as they were.
 void HourDateIntersection(double theta);
 
+// HourDateIntersection on a curve given by value (semi-axes a and b, centre c, on a wall of
+// substyle angle `substyle`), for callers that hold the curve already: the point it would write,
+// or changes == false where it would leave CrossX and CrossY as they were.
+struct HourCross {
+    bool changes = false;
+    double x = 0;
+    double y = 0;
+};
+HourCross IntersectHourLine(double theta, double a, double b, double c, double substyle);
+
+// Writes a crossing into CrossX and CrossY as HourDateIntersection does (0, 0 for a point the
+// record cannot hold).
+void StoreHourCross(const HourCross& cross);
+
 // Gives the line of hour h its look: noon, another whole hour, or a subdivision.
 void SetHourLineStyle(double h);
 
