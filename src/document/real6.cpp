@@ -50,6 +50,13 @@ Real6Bytes RealToReal6(double value) {
     return out;
 }
 
+bool FitsReal6(double value) {
+    if (!std::isfinite(value)) return false;
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    if (((bits >> 52) & 0x7FF) == 0) return true;  // zero or subnormal: stored as 0
+    return RoundFraction(bits).biasedExponent - detail::kExponentShift <= 255;
+}
+
 double RoundToReal6(double value) {
     if (!std::isfinite(value) || value == 0.0) return value;
     auto bits = std::bit_cast<std::uint64_t>(value);

@@ -22,6 +22,9 @@ double Real6ToReal(const Real6Bytes& bytes);
 // Nearest 6-byte real (39-bit fraction, ties away from zero); tiny magnitudes become 0.
 Real6Bytes RealToReal6(double value);
 
+// True when RealToReal6 can store the value: finite, and below 2^127 once rounded.
+bool FitsReal6(double value);
+
 // The value rounded to the precision of a 6-byte real, as storing and reloading it would give;
 // infinities, NaN and magnitudes too large to store pass through unchanged. Never throws.
 double RoundToReal6(double value);

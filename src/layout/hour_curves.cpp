@@ -83,25 +83,21 @@ struct DayCurve {
     double e = 0;
 };
 
-bool FitsRecord(double value) {
-    return std::isfinite(value) && std::fabs(value) < 0x1p127;
-}
-
 DayCurve DayCurveOf(int day) {
     DayCurve curve;
     double l = DialData.GnomonLength;
     double s = DialData.StyleAngle;
     double delta = DegToRad(SunDeclination(day));
     double a = DateCurveSemiAxis(delta, l, s);
-    if (!FitsRecord(a)) return curve;
+    if (!FitsReal6(a)) return curve;
     curve.a = a = RoundToReal6(a);
     curve.storable = 1;
     double b = DateCurveSemiMinor(a, delta, s);
-    if (!FitsRecord(b)) return curve;
+    if (!FitsReal6(b)) return curve;
     curve.b = b = RoundToReal6(b);
     curve.storable = 2;
     curve.c = DateCurveCentre(delta, l, s);
-    if (FitsRecord(curve.c)) curve.storable = 3;
+    if (FitsReal6(curve.c)) curve.storable = 3;
     curve.asymptote = a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
     curve.e = EquationOfTime(day);
     return curve;

@@ -5,13 +5,9 @@
 namespace meridia {
 
 bool StoreUnstorableWorkingReal(Real6& field, double value) {
-    try {
-        field = value;
-        return true;
-    } catch (const Real6OverflowError&) {
-        field = 0.0;
-        return false;
-    }
+    bool fits = FitsReal6(value);
+    field = fits ? value : 0.0;
+    return fits;
 }
 
 }  // namespace meridia

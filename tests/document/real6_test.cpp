@@ -86,6 +86,7 @@ TEST(Real6, FieldStoresEncodeExactlyAsTheConversion) {
         } catch (const Real6OverflowError&) {
             fits = false;
         }
+        ASSERT_EQ(FitsReal6(v), fits) << v;
         if (!fits) {
             EXPECT_THROW(field = v, Real6OverflowError) << v;
             continue;
@@ -93,6 +94,10 @@ TEST(Real6, FieldStoresEncodeExactlyAsTheConversion) {
         field = v;
         ASSERT_EQ(field.bytes, RealToReal6(v)) << v;
     }
+    // Just below 2^127 the rounding carries past the largest exponent.
+    EXPECT_FALSE(FitsReal6(std::nextafter(0x1p127, 0.0)));
+    EXPECT_FALSE(FitsReal6(NAN));
+    EXPECT_TRUE(FitsReal6(0x1p-140));
     for (double v : {0x1p-128, -0x1p-128, 0x1p-129, 0x1p125 * (2 - 0x1p-45), 2.0 - 0x1p-45, -0.0}) {
         field = v;
         EXPECT_EQ(field.bytes, RealToReal6(v)) << v;

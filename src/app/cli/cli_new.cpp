@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_messages.h"
 #include "app/cli/cli_options.h"
 #include "document/dial_data.h"
 #include "document/message_sink.h"
@@ -14,14 +15,6 @@
 
 namespace meridia::cli {
 namespace {
-
-// The dialog's messages go to the standard error.
-class StderrMessages : public MessageSink {
-  public:
-    void ShowMessage(const std::string& utf8) override {
-        std::cerr << "meridia-cli new: " << utf8 << '\n';
-    }
-};
 
 // "DEG,DEC" into the whole-degrees and decimals edits, each text exactly as given.
 void SetLocationEdits(std::string_view option, const std::string& value, std::string& degrees,
@@ -154,7 +147,7 @@ int RunNew(const std::vector<std::string>& args) {
     }
 
     TDialData record{};  // a document never loaded: all zero bytes
-    StderrMessages messages;
+    StderrMessages messages("meridia-cli new");
     if (!ComputeDialFromProperties(messages, model, record)) return kExitFailed;
     try {
         WriteSolFile(positional[0], record);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/cli/cli_command.h"
+#include "app/cli/cli_messages.h"
 #include "app/cli/cli_options.h"
 #include "document/dial_data.h"
 #include "document/message_sink.h"
@@ -34,13 +35,6 @@ namespace meridia::cli {
 namespace {
 
 constexpr const char* kName = "meridia-cli render";
-
-class StderrMessages : public MessageSink {
-  public:
-    void ShowMessage(const std::string& utf8) override {
-        std::cerr << kName << ": " << utf8 << '\n';
-    }
-};
 
 // The screen bitmap: a white image and a canvas painting on it until Finish().
 class ImageSurface : public DrawingSurface {
@@ -260,7 +254,7 @@ int RunRender(const std::vector<std::string>& args) {
         Properties.UnaHoraMas = true;
         Properties.DosHorasMas = false;
     }
-    StderrMessages messages;
+    StderrMessages messages(kName);
     ComputeDialFromProperties(messages);  // a refused value leaves the loaded record
 
     RenderHost host(o.width, o.height,
