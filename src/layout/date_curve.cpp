@@ -67,8 +67,10 @@ void DialToDrawing(double& x, double& y) {
         cosA = std::cos(substyle);
         sinA = std::sin(substyle);
     }
-    double c = DialData.CurveCentre;
-    double footX = DialData.FootX;
+    DialToDrawingWith(x, y, cosA, sinA, DialData.CurveCentre, DialData.FootX);
+}
+
+void DialToDrawingWith(double& x, double& y, double cosA, double sinA, double c, double footX) {
     // From the centre to the foot along the substyle, turned by A, moved to the foot.
     double drawingX = x * cosA - (y + c) * sinA + footX;
     double drawingY = x * sinA + (y + c) * cosA;
@@ -81,10 +83,19 @@ void DateCurveTangent(double x, double y) {
 }
 
 void DateCurveTangentOn(double x, double y, double a, double b) {
-    if (a == 0.0 || b == 0.0 || !StoreWorkingReal(DialData.TangentX, y * (b / a)) ||
-        !StoreWorkingReal(DialData.TangentY, x * (a / b))) {
-        DialData.TangentX = 0.0;
-        DialData.TangentY = 0.0;
+    double tangentX = 0;
+    double tangentY = 0;
+    StoredDateCurveTangent(x, y, a, b, tangentX, tangentY);
+    DialData.TangentX = tangentX;
+    DialData.TangentY = tangentY;
+}
+
+void StoredDateCurveTangent(double x, double y, double a, double b, double& tangentX,
+                            double& tangentY) {
+    if (a == 0.0 || b == 0.0 || !RoundWorkingReal(y * (b / a), tangentX) ||
+        !RoundWorkingReal(x * (a / b), tangentY)) {
+        tangentX = 0;
+        tangentY = 0;
     }
 }
 

@@ -29,11 +29,18 @@ bool SetDateCurve(double delta, double centreFactor = 1.0);
 // SubstyleAngle, CurveCentre and FootX.
 void DialToDrawing(double& x, double& y);
 
+// The same with the substyle's cosine and sine, the centre and FootX given.
+void DialToDrawingWith(double& x, double& y, double cosA, double sinA, double c, double footX);
+
 // Writes TangentX, TangentY: the tangent of the current curve at its point (x, y), towards
 // larger x, not normalised. Where a or b is 0 the tangent is stored as (0, 0).
 void DateCurveTangent(double x, double y);
 
 // The same for a curve of semi-axes a and b given by value.
 void DateCurveTangentOn(double x, double y, double a, double b);
+
+// The tangent that DateCurveTangentOn stores, as TangentX and TangentY then read back.
+void StoredDateCurveTangent(double x, double y, double a, double b, double& tangentX,
+                            double& tangentY);
 
 }  // namespace meridia

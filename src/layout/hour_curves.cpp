@@ -79,6 +79,7 @@ struct DayCurve {
     // How many of a, b and c could be held in the record, in that order.
     int storable = 0;
     double a = 0, b = 0, c = 0;
+    double storedC = 0;  // c as the record reads it back
     double asymptote = 0;
     double e = 0;
 };
@@ -97,52 +98,225 @@ DayCurve DayCurveOf(int day) {
     curve.b = b = RoundToReal6(b);
     curve.storable = 2;
     curve.c = DateCurveCentre(delta, l, s);
-    if (FitsReal6(curve.c)) curve.storable = 3;
+    if (FitsReal6(curve.c)) {
+        curve.storable = 3;
+        curve.storedC = RoundToReal6(curve.c);
+    }
     curve.asymptote = a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
     curve.e = EquationOfTime(day);
     return curve;
 }
 
-bool ClockHourPointOn(const DayCurve& day, double h, double theta, double& x, double& y) {
-    // A value the record cannot hold is stored as 0 and ends the day, as every working value.
-    DialData.CurveSemiAxisA = day.storable >= 1 ? day.a : 0.0;
-    if (day.storable < 1) return false;
-    DialData.CurveSemiAxisB = day.storable >= 2 ? day.b : 0.0;
-    if (day.storable < 2) return false;
-    // The hour line runs outside the asymptotes: it never reaches this day's curve.
-    const double substyle = DialData.SubstyleAngle;
-    if (day.a >= 0 && std::fabs(theta + substyle) >= day.asymptote) return false;
-    DialData.CurveCentre = day.storable >= 3 ? day.c : 0.0;
-    if (day.storable < 3) return false;
+// What every clock-hour point of a drawing reads from the record besides its day's curve.
+struct CurveWall {
+    HourLineWall lines;
+    double longitude = 0;
+    double substyle = 0;
+    double cosA = 0, sinA = 0;  // of the substyle, for DialToDrawing
+    double footX = 0;
+};
 
-    // The curve as the record now holds it: a and b were rounded already, c is read back.
-    double e = day.e;
-    double hx = 0;
-    double hy = 0;
-    double rate = ShadowRateOn(h, e, day.a, day.b, DialData.CurveCentre, substyle, hx, hy);
-    if (!std::isfinite(rate) || (rate == 0 && e != 0)) return false;
-    DateCurveTangentOn(hx, hy, day.a, day.b);
-    double tx = DialData.TangentX;
-    double ty = DialData.TangentY;
+CurveWall CurveWallOf() {
+    CurveWall wall;
+    wall.lines = HourLineWallOf(DialData.Declination, DialData.Latitude);
+    wall.longitude = DialData.Longitude;
+    wall.substyle = DialData.SubstyleAngle;
+    wall.cosA = std::cos(wall.substyle);
+    wall.sinA = std::sin(wall.substyle);
+    wall.footX = DialData.FootX;
+    return wall;
+}
+
+// A clock hour's own line, the same on every day.
+struct HourLine {
+    double h = 0;
+    double theta = 0;
+    double psi = 0, cosPsi = 0, sinPsi = 0;  // its direction in the date-curve frame
+};
+
+HourLine HourLineOf(const CurveWall& wall, double h, double theta) {
+    HourLine line{h, theta, theta + wall.substyle, 0, 0};
+    line.cosPsi = std::cos(line.psi);
+    line.sinPsi = std::sin(line.psi);
+    return line;
+}
+
+// One hour's point on one day, worked out without touching the record, with the working
+// fields that it leaves in the record, as they read back; `reach` says which it writes.
+struct ClockHourSample {
+    enum Reach : std::uint8_t { kAxisA, kAxisB, kCentre, kShadow, kTangent };
+    Reach reach = kAxisA;
+    bool drawn = false;
+    double x = 0, y = 0;
+    double hourX = 0, hourY = 0, shiftedX = 0, shiftedY = 0;
+    double tangentX = 0, tangentY = 0;
+    // The points that copy the crossing the record held before the drawing, byte for byte.
+    bool hourFromRecord = false, shiftedFromRecord = false;
+};
+
+// The crossing CrossX, CrossY that a point finds in the record: an earlier point's, or the
+// one the record held before the drawing (fromRecord).
+struct HeldCross {
+    double x = 0, y = 0;
+    bool fromRecord = false;
+};
+
+// The working fields as a run of samples leaves them, kept as doubles until the run ends:
+// each field holds what the last sample that writes it wrote.
+class WorkingFields {
+  public:
+    void Take(const ClockHourSample& s, const DayCurve& day) {
+        reach_ = std::max(reach_, static_cast<int>(s.reach));
+        a_ = day.storable >= 1 ? day.a : 0.0;
+        if (s.reach < ClockHourSample::kAxisB) return;
+        b_ = day.storable >= 2 ? day.b : 0.0;
+        if (s.reach < ClockHourSample::kCentre) return;
+        c_ = day.storable >= 3 ? day.storedC : 0.0;
+        if (s.reach < ClockHourSample::kShadow) return;
+        hourX_ = s.hourX;
+        hourY_ = s.hourY;
+        shiftedX_ = s.shiftedX;
+        shiftedY_ = s.shiftedY;
+        hourFromRecord_ = s.hourFromRecord;
+        shiftedFromRecord_ = s.shiftedFromRecord;
+        if (s.reach < ClockHourSample::kTangent) return;
+        tangentX_ = s.tangentX;
+        tangentY_ = s.tangentY;
+    }
+
+    // CrossX and CrossY as the record would hold them now.
+    HeldCross Cross() const {
+        if (reach_ >= ClockHourSample::kShadow && !shiftedFromRecord_)
+            return {shiftedX_, shiftedY_, false};
+        return {DialData.CrossX, DialData.CrossY, true};
+    }
+
+    // Into the record, once.
+    void Write() const {
+        if (reach_ < ClockHourSample::kAxisA) return;
+        DialData.CurveSemiAxisA = a_;
+        if (reach_ < ClockHourSample::kAxisB) return;
+        DialData.CurveSemiAxisB = b_;
+        if (reach_ < ClockHourSample::kCentre) return;
+        DialData.CurveCentre = c_;
+        if (reach_ < ClockHourSample::kShadow) return;
+        const Real6 recordX = DialData.CrossX;
+        const Real6 recordY = DialData.CrossY;
+        Real6 x, y;
+        if (hourFromRecord_) {
+            DialData.HourPointX = recordX;
+            DialData.HourPointY = recordY;
+        } else {
+            DialData.HourPointX = hourX_;
+            DialData.HourPointY = hourY_;
+        }
+        if (shiftedFromRecord_) {
+            x = recordX;
+            y = recordY;
+        } else {
+            x = shiftedX_;
+            y = shiftedY_;
+        }
+        DialData.ShiftedPointX = DialData.CrossX = x;
+        DialData.ShiftedPointY = DialData.CrossY = y;
+        if (reach_ < ClockHourSample::kTangent) return;
+        DialData.TangentX = tangentX_;
+        DialData.TangentY = tangentY_;
+    }
+
+  private:
+    int reach_ = -1;  // the furthest any sample reached: which fields were written at all
+    double a_ = 0, b_ = 0, c_ = 0;
+    double hourX_ = 0, hourY_ = 0, shiftedX_ = 0, shiftedY_ = 0;
+    double tangentX_ = 0, tangentY_ = 0;
+    bool hourFromRecord_ = false, shiftedFromRecord_ = false;
+};
+
+// The point of `line` on `day`, computed as through the record but with the working fields
+// held in `fields`. An hour line that runs exactly along the substyle meets no curve, and its
+// point then rests on the crossing the record holds from the point before.
+void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine& line,
+                     const WorkingFields& fields, ClockHourSample& s) {
+    // A value the record cannot hold is stored as 0 and ends the day, as every working value.
+    s.drawn = false;
+    s.reach = ClockHourSample::kAxisA;
+    if (day.storable < 1) return;
+    s.reach = ClockHourSample::kAxisB;
+    if (day.storable < 2) return;
+    // The hour line runs outside the asymptotes: it never reaches this day's curve.
+    if (day.a >= 0 && std::fabs(line.psi) >= day.asymptote) return;
+    s.reach = ClockHourSample::kCentre;
+    if (day.storable < 3) return;
+    // The curve as the record now holds it.
+    const double a = day.a;
+    const double b = day.b;
+    const double c = day.storedC;
+
+    // The hour's point and the point the equation of time away, on the day's curve.
+    const double e = day.e;
+    const double hours = std::fabs(e * (1.0 / 60));
+    HourCross own = IntersectHourLineAt(line.psi, line.cosPsi, line.sinPsi, a, b, c, day.asymptote);
+    s.hourFromRecord = false;
+    if (own.changes) {
+        own = StoredCross(own);
+    } else {
+        const HeldCross held = fields.Cross();
+        own = {true, held.x, held.y};
+        s.hourFromRecord = held.fromRecord;
+    }
+    double shiftedTheta = e > 0 ? ClockHourLineAngleOn(wall.lines, line.h + hours, wall.longitude)
+                                : ClockHourLineAngleOn(wall.lines, line.h - hours, wall.longitude);
+    double psi = shiftedTheta + wall.substyle;
+    HourCross shifted =
+        IntersectHourLineAt(psi, std::cos(psi), std::sin(psi), a, b, c, day.asymptote);
+    s.shiftedFromRecord = !shifted.changes && s.hourFromRecord;
+    shifted = shifted.changes ? StoredCross(shifted) : own;
+    s.reach = ClockHourSample::kShadow;
+    s.hourX = own.x;
+    s.hourY = own.y;
+    s.shiftedX = shifted.x;
+    s.shiftedY = shifted.y;
+    double hx = own.x;
+    double hy = own.y;
+    double dx = shifted.x - hx;
+    double dy = shifted.y - hy;
+    double chord = std::sqrt(dx * dx + dy * dy);
+    double rate = hours == 0 ? 0 : chord / (hours * 60);  // no shift to measure over
+    if (!std::isfinite(rate) || (rate == 0 && e != 0)) return;
+
+    StoredDateCurveTangent(hx, hy, a, b, s.tangentX, s.tangentY);
+    s.reach = ClockHourSample::kTangent;
+    double tx = s.tangentX;
+    double ty = s.tangentY;
     double m = std::sqrt(tx * tx + ty * ty);
-    if (hx == 0 && hy == 0) return false;  // no shadow at the hour itself
+    if (hx == 0 && hy == 0) return;  // no shadow at the hour itself
     if (e != 0) {
-        if (!(m > 0) || !std::isfinite(m)) return false;
+        if (!(m > 0) || !std::isfinite(m)) return;
         // Along the tangent by the chord's length, towards later hours when e > 0.
         hx = hx + tx * rate * e / m;
         hy = hy + ty * rate * e / m;
     }
-    DialToDrawing(hx, hy);
-    if (!IsFinitePoint(hx, hy)) return false;
-    x = hx;
-    y = hy;
-    return true;
+    DialToDrawingWith(hx, hy, wall.cosA, wall.sinA, c, wall.footX);
+    if (!IsFinitePoint(hx, hy)) return;
+    s.drawn = true;
+    s.x = hx;
+    s.y = hy;
 }
 
 }  // namespace
 
 bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
-    return ClockHourPointOn(DayCurveOf(day), h, theta, x, y);
+    const CurveWall wall = CurveWallOf();
+    const DayCurve curve = DayCurveOf(day);
+    WorkingFields fields;
+    ClockHourSample sample;
+    SampleClockHour(curve, wall, HourLineOf(wall, h, theta), fields, sample);
+    fields.Take(sample, curve);
+    fields.Write();
+    if (!sample.drawn) return false;
+    x = sample.x;
+    y = sample.y;
+    return true;
 }
 
 void DrawHourCurves(int firstDay, int lastDay) {
@@ -156,26 +330,34 @@ void DrawHourCurves(int firstDay, int lastDay) {
     const int firstStep =
         RoundToInt32(std::clamp(firstDay, -6, 365) / static_cast<double>(dayStep));
     const int lastStep = RoundToInt32(std::clamp(lastDay, -6, 365) / static_cast<double>(dayStep));
+    const int dayCount = std::max(0, lastStep - firstStep + 1);
 
     // At most one curve for each of the days -6 to 365.
     std::array<DayCurve, 372> days;
-    for (int j = firstStep; j <= lastStep; ++j)
-        days[static_cast<std::size_t>(j - firstStep)] = DayCurveOf(j * dayStep);
+    for (int j = 0; j < dayCount; ++j)
+        days[static_cast<std::size_t>(j)] = DayCurveOf((firstStep + j) * dayStep);
 
+    const CurveWall wall = CurveWallOf();
+    // Drawn one point after the other as ever; the working fields go into the record at the end.
+    WorkingFields fields;
+    ClockHourSample sample;
     if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
     for (int i = (n + 1) * firstHour; i <= (n + 1) * lastHour; ++i) {
         double h = static_cast<double>(i) / (n + 1);
         ReportHour(h, firstHour, lastHour);
         SetHourLineStyle(h);
+        const HourLine line =
+            HourLineOf(wall, h, ClockHourLineAngleOn(wall.lines, h, wall.longitude));
         bool started = false;
         double prevX = 0;
         double prevY = 0;
-        double theta = ClockHourLineAngle(h, DialData.Declination, DialData.Latitude);
-        for (int j = firstStep; j <= lastStep; ++j) {
-            double px = 0;
-            double py = 0;
-            if (!ClockHourPointOn(days[static_cast<std::size_t>(j - firstStep)], h, theta, px, py))
-                continue;
+        for (int j = 0; j < dayCount; ++j) {
+            const DayCurve& day = days[static_cast<std::size_t>(j)];
+            SampleClockHour(day, wall, line, fields, sample);
+            fields.Take(sample, day);
+            if (!sample.drawn) continue;
+            double px = sample.x;
+            double py = sample.y;
             if (0 <= px && px <= width && 0 <= py && py <= height) {
                 if (started) DrawSegment(prevX, prevY, px, py);
                 started = true;
@@ -192,6 +374,7 @@ void DrawHourCurves(int firstDay, int lastDay) {
         }
         ClosePolyline();
     }
+    fields.Write();
 }
 
 }  // namespace meridia

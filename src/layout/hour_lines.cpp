@@ -16,27 +16,10 @@
 namespace meridia {
 namespace {
 
-// The wall's trigonometry, the same for every hour line of a drawing: worked out again only
-// when the wall or the latitude changes (a NaN never matches, so it is never reused).
-struct WallTrig {
-    double d = std::nan("");
-    double phi = std::nan("");
-    double cosD = 0, sinD = 0, cosPhi = 0, tanPhi = 0;
-};
-
-const WallTrig& WallTrigOf(double d, double phi) {
-    static WallTrig trig;
-    if (!(trig.d == d && trig.phi == phi)) {
-        trig = {d, phi, std::cos(d), std::sin(d), std::cos(phi), GuardedTan(phi)};
-    }
-    return trig;
-}
-
-// Shadow direction at hour angle v degrees (afternoon positive).
-double HourLineAngle(double v, double d, double phi) {
+// Shadow direction at hour angle v degrees (afternoon positive) on the given wall.
+double HourLineAngleOn(const HourLineWall& wall, double v) {
     double h = v * kPi / 180;
     if (h == 0) return 0;
-    const WallTrig& wall = WallTrigOf(d, phi);
     // tan theta = cos phi / (cos d cot H - sin d sin phi)
     double theta =
         std::atan(1 / (wall.cosD / (wall.cosPhi * GuardedTan(h)) - wall.sinD * wall.tanPhi));
@@ -46,16 +29,21 @@ double HourLineAngle(double v, double d, double phi) {
     return theta;
 }
 
-// The clock-hour curves ask for the same hour's angle on every day: the last one is kept.
-double CachedHourLineAngle(double v, double d, double phi) {
-    static double lastV = std::nan(""), lastD = 0, lastPhi = 0, lastTheta = 0;
-    if (!(v == lastV && d == lastD && phi == lastPhi)) {
-        lastTheta = HourLineAngle(v, d, phi);
-        lastV = v;
+// The wall's trigonometry is the same for every hour line of a drawing: worked out again only
+// when the wall or the latitude changes (a NaN never matches, so it is never reused).
+const HourLineWall& CachedWallOf(double d, double phi) {
+    static double lastD = std::nan(""), lastPhi = std::nan("");
+    static HourLineWall wall;
+    if (!(lastD == d && lastPhi == phi)) {
+        wall = HourLineWallOf(d, phi);
         lastD = d;
         lastPhi = phi;
     }
-    return lastTheta;
+    return wall;
+}
+
+double HourLineAngle(double v, double d, double phi) {
+    return HourLineAngleOn(CachedWallOf(d, phi), v);
 }
 
 struct BranchPoint {
@@ -97,13 +85,6 @@ BranchPoint FirstShadowPoint(double a, double b, double c, double cosPsi, double
         }
     }
     return best;
-}
-
-void StoreCross(double x, double y) {
-    if (!StoreWorkingReal(DialData.CrossX, x) || !StoreWorkingReal(DialData.CrossY, y)) {
-        DialData.CrossX = 0.0;
-        DialData.CrossY = 0.0;
-    }
 }
 
 // Half-angle of the asymptotes from the y axis, |arctan(b / a)|; a right angle when a is 0.
@@ -153,7 +134,15 @@ double SolarHourLineAngle(double h, double d, double phi) {
 }
 
 double ClockHourLineAngle(double h, double d, double phi) {
-    return CachedHourLineAngle(15 * h + DialData.Longitude, d, phi);
+    return HourLineAngle(15 * h + DialData.Longitude, d, phi);
+}
+
+HourLineWall HourLineWallOf(double d, double phi) {
+    return {std::cos(d), std::sin(d), std::cos(phi), GuardedTan(phi)};
+}
+
+double ClockHourLineAngleOn(const HourLineWall& wall, double h, double longitude) {
+    return HourLineAngleOn(wall, 15 * h + longitude);
 }
 
 HourCross IntersectHourLine(double theta, double a, double b, double c, double substyle) {
@@ -161,15 +150,20 @@ HourCross IntersectHourLine(double theta, double a, double b, double c, double s
     double cosPsi = 0;
     double sinPsi = 0;
     CosSinOf(psi, cosPsi, sinPsi);
+    return IntersectHourLineAt(psi, cosPsi, sinPsi, a, b, c, AsymptoteAngle(a, b));
+}
+
+HourCross IntersectHourLineAt(double psi, double cosPsi, double sinPsi, double a, double b,
+                              double c, double asymptote) {
     if (sinPsi == 0) return {};
 
     // While the sun is up these tests are exactly "the sun does not light the wall": for a >= 0
     // only lines within the asymptotes reach the branch; for a < 0 every line does except those
     // within the asymptotes pointing away from it.
     if (a >= 0) {
-        if (std::fabs(psi) > AsymptoteAngle(a, b)) return {true, 0, 0};
+        if (std::fabs(psi) > asymptote) return {true, 0, 0};
     } else {
-        if (std::fabs(psi) > std::fabs(kPi - AsymptoteAngle(a, b))) return {true, 0, 0};
+        if (std::fabs(psi) > std::fabs(kPi - asymptote)) return {true, 0, 0};
     }
 
     BranchPoint point = FirstShadowPoint(a, b, c, cosPsi, sinPsi);
@@ -177,8 +171,20 @@ HourCross IntersectHourLine(double theta, double a, double b, double c, double s
     return {true, point.x, point.y};
 }
 
+HourCross StoredCross(const HourCross& cross) {
+    HourCross stored = cross;
+    if (!RoundWorkingReal(cross.x, stored.x) || !RoundWorkingReal(cross.y, stored.y)) {
+        stored.x = 0;
+        stored.y = 0;
+    }
+    return stored;
+}
+
 void StoreHourCross(const HourCross& cross) {
-    if (cross.changes) StoreCross(cross.x, cross.y);
+    if (!cross.changes) return;
+    HourCross stored = StoredCross(cross);
+    DialData.CrossX = stored.x;
+    DialData.CrossY = stored.y;
 }
 
 void HourDateIntersection(double theta) {

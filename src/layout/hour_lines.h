@@ -13,6 +13,16 @@ double SolarHourLineAngle(double h, double d, double phi);
 // The same for clock hour h (mean time at longitude 0), hour angle 15 h + Longitude degrees.
 double ClockHourLineAngle(double h, double d, double phi);
 
+// The wall's part of every hour line's angle, for callers that work out many lines of one
+// wall at once (on several threads: these functions touch neither the record nor any cache).
+struct HourLineWall {
+    double cosD = 0, sinD = 0, cosPhi = 0, tanPhi = 0;
+};
+HourLineWall HourLineWallOf(double d, double phi);
+
+// ClockHourLineAngle on that wall, for the longitude in degrees as the record holds it.
+double ClockHourLineAngleOn(const HourLineWall& wall, double h, double longitude);
+
 // Writes CrossX, CrossY: where the hour line of angle theta, from the foot, meets the shadow
 // branch of the current date curve, in the date-curve frame; (0, 0) when it does not meet it.
 // A line along the substyle (sin(theta + A) exactly 0) leaves both fields as they were.
@@ -27,6 +37,15 @@ struct HourCross {
     double y = 0;
 };
 HourCross IntersectHourLine(double theta, double a, double b, double c, double substyle);
+
+// The same for the direction psi = theta + substyle with its cosine and sine, on a curve whose
+// asymptotes make the angle |arctan(b / a)| with its axis (a right angle where a is 0).
+HourCross IntersectHourLineAt(double psi, double cosPsi, double sinPsi, double a, double b,
+                              double c, double asymptote);
+
+// The crossing as CrossX and CrossY read back once StoreHourCross has written it: rounded to
+// the record's precision, (0, 0) for a point the record cannot hold.
+HourCross StoredCross(const HourCross& cross);
 
 // Writes a crossing into CrossX and CrossY as HourDateIntersection does (0, 0 for a point the
 // record cannot hold).

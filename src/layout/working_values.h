@@ -2,7 +2,9 @@
 // through: a 6-byte real field holds only finite magnitudes below 2^127.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "document/real6.h"
 
@@ -21,6 +23,25 @@ inline bool StoreWorkingReal(Real6& field, double value) {
     }
     if (detail::FastRealToReal6(value, field.bytes)) return true;
     return StoreUnstorableWorkingReal(field, value);
+}
+
+// The value that a field reads back after StoreWorkingReal(field, value), and what that store
+// answers, without a field: for working values that are held outside the record for a while.
+inline bool RoundWorkingReal(double value, double& stored) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased > detail::kExponentShift + 1 && biased < detail::kExponentShift + 255) {
+        // Half a unit of the 39-bit fraction onto the magnitude; a carry out of the fraction
+        // runs on into the exponent, as the 6-byte rounding's does.
+        constexpr std::uint64_t kHalf = std::uint64_t{1} << 12;
+        constexpr std::uint64_t kDropped = (std::uint64_t{1} << 13) - 1;
+        stored = std::bit_cast<double>((bits + kHalf) & ~kDropped);
+        return true;
+    }
+    Real6 field;
+    bool fits = StoreWorkingReal(field, value);
+    stored = field;
+    return fits;
 }
 
 // True when both coordinates are finite, so that the point may be passed to an output.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,156 @@
 #include "astro/dial_constants.h"
 #include "astro/sun.h"
 #include "document/dial_data.h"
+#include "document/real6.h"
 #include "layout/date_curve.h"
 #include "layout/hour_lines.h"
 #include "layout_fixture.h"
 
 namespace meridia {
 namespace {
+
+// The clock-hour point computed literally through the record, one working field after the
+// other, with the public primitives: the drawing keeps its working values out of the record
+// until the end, and must come to the same points and leave the same bytes.
+bool RecordPoint(double h, int day, double& x, double& y) {
+    double l = DialData.GnomonLength;
+    double s = DialData.StyleAngle;
+    double delta = DegToRad(SunDeclination(day));
+    double a = DateCurveSemiAxis(delta, l, s);
+    DialData.CurveSemiAxisA = FitsReal6(a) ? a : 0.0;
+    if (!FitsReal6(a)) return false;
+    a = DialData.CurveSemiAxisA;
+    double b = DateCurveSemiMinor(a, delta, s);
+    DialData.CurveSemiAxisB = FitsReal6(b) ? b : 0.0;
+    if (!FitsReal6(b)) return false;
+    b = DialData.CurveSemiAxisB;
+    double theta = ClockHourLineAngle(h, DialData.Declination, DialData.Latitude);
+    double asymptote = a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
+    if (a >= 0 && std::fabs(theta + DialData.SubstyleAngle) >= asymptote) return false;
+    double c = DateCurveCentre(delta, l, s);
+    DialData.CurveCentre = FitsReal6(c) ? c : 0.0;
+    if (!FitsReal6(c)) return false;
+    double e = EquationOfTime(day);
+    double rate = ShadowRatePerMinute(h, e);
+    if (!std::isfinite(rate) || (rate == 0 && e != 0)) return false;
+    double hx = DialData.HourPointX;
+    double hy = DialData.HourPointY;
+    DateCurveTangent(hx, hy);
+    double tx = DialData.TangentX;
+    double ty = DialData.TangentY;
+    double m = std::sqrt(tx * tx + ty * ty);
+    if (hx == 0 && hy == 0) return false;
+    if (e != 0) {
+        if (!(m > 0) || !std::isfinite(m)) return false;
+        hx = hx + tx * rate * e / m;
+        hy = hy + ty * rate * e / m;
+    }
+    DialToDrawing(hx, hy);
+    if (!std::isfinite(hx) || !std::isfinite(hy)) return false;
+    x = hx;
+    y = hy;
+    return true;
+}
+
+struct WallCase {
+    const char* name;
+    double latitude, declination, longitude;
+    bool exactlySouth;  // declination and substyle exactly 0: the noon line lies on the substyle
+    bool damagedCross;  // CrossX, CrossY hold bytes that read as 0 but are not all zero
+    int firstHour;      // noon first: its point copies the crossing the record holds
+};
+
+const WallCase kWalls[] = {
+    {"south at 40N, Greenwich", 40, 0, 0, false, false, -7},
+    {"30 east at 40N, 3.7W", 40, 30, -3.7, false, false, -7},
+    {"60 west at 52N, 2E", 52, -60, 2, false, false, -7},
+    {"exactly south at 45N, Greenwich", 45, 0, 0, true, false, -7},
+    {"exactly south, damaged crossing", 45, 0, 0, true, true, 0},
+    {"south at 25N, 15E", 25, 0, 15, false, false, -7},
+};
+
+void SetUpWall(const WallCase& k) {
+    DialData = TDialData{};
+    double phi = DegToRad(k.latitude);
+    double d = k.declination == 0 ? 1e-8 : DegToRad(k.declination);
+    DialData.Latitude = phi;
+    DialData.Declination = d;
+    DialData.StyleAngle = CalcStyleAngle(phi, d);
+    DialData.SubstyleAngle = CalcSubstyleAngle(phi, d);
+    DialData.GnomonLength = CalcGnomonLength(800, phi);
+    DialData.Longitude = k.longitude;
+    DialData.FootX = 500;
+    if (k.exactlySouth) {
+        DialData.Declination = 0.0;
+        DialData.SubstyleAngle = 0.0;
+    }
+    if (k.damagedCross) {
+        DialData.CrossX.bytes = {0, 1, 2, 3, 4, 0x85};
+        DialData.CrossY.bytes = {0, 9, 8, 7, 6, 5};
+    }
+}
+
+bool SameBytes(const TDialData& a, const TDialData& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class ClockHourPointTest : public LayoutTest {};
+
+TEST_F(ClockHourPointTest, MatchesThePointWorkedOutThroughTheRecord) {
+    for (const WallCase& k : kWalls) {
+        SetUpWall(k);
+        for (int i = 5 * k.firstHour; i <= 45; ++i) {
+            double h = i / 5.0;
+            double theta = ClockHourLineAngle(h, DialData.Declination, DialData.Latitude);
+            for (int day = -6; day <= 365; day += 7) {
+                const TDialData before = DialData;
+                double rx = 0, ry = 0;
+                bool expected = RecordPoint(h, day, rx, ry);
+                const TDialData reference = DialData;
+                DialData = before;
+                double x = 0, y = 0;
+                ASSERT_EQ(ClockHourPoint(h, theta, day, x, y), expected)
+                    << k.name << ", hour " << h << ", day " << day;
+                if (expected) {
+                    ASSERT_EQ(x, rx) << k.name << ", hour " << h << ", day " << day;
+                    ASSERT_EQ(y, ry) << k.name << ", hour " << h << ", day " << day;
+                }
+                ASSERT_TRUE(SameBytes(DialData, reference))
+                    << k.name << ", hour " << h << ", day " << day;
+            }
+        }
+    }
+}
+
+TEST_F(ClockHourPointTest, DrawingLeavesTheRecordAsThePointsOneByOne) {
+    for (const WallCase& k : kWalls) {
+        for (int step : {1, 3}) {
+            SetUpWall(k);
+            DialData.FirstHour = k.firstHour;
+            DialData.LastHour = 8;
+            DialData.Subdivisions = 3;
+            DialData.DayStep = step;
+            DialData.DrawWidth = 1000;
+            DialData.DrawHeight = 1000;
+            const TDialData start = DialData;
+
+            // The same hours and days as the drawing, in its order.
+            for (int i = k.firstHour * 4; i <= 8 * 4; ++i) {
+                double h = i / 4.0;
+                for (int j = static_cast<int>(std::lround(-6.0 / step));
+                     j <= static_cast<int>(std::lround(171.0 / step)); ++j) {
+                    double x = 0, y = 0;
+                    RecordPoint(h, j * step, x, y);
+                }
+            }
+            const TDialData reference = DialData;
+
+            DialData = start;
+            DrawHourCurves(-6, 171);
+            EXPECT_TRUE(SameBytes(DialData, reference)) << k.name << ", step " << step;
+        }
+    }
+}
 
 class HourCurvesTest : public LayoutTest {
   protected:
