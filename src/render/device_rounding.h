@@ -12,11 +12,18 @@ namespace meridia {
 // are cut to this range before they reach a canvas.
 inline constexpr double kMaxDeviceCoordinate = 4194304.0;  // 2^22
 
-// Nearest whole number, halfway cases to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Nearest whole number, halfway cases to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2), the
+// sign of a zero result kept. Whatever the floating-point rounding mode; inline and without a
+// library call, as every device coordinate of a drawing passes through it.
 inline double RoundHalfEven(double value) {
-    double rounded = std::round(value);
-    if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2.0 * std::round(value * 0.5);
-    return rounded;
+    // From 2^52 on every double is whole; NaN and the infinities pass through too.
+    if (!(std::fabs(value) < 4503599627370496.0)) return value;
+    auto whole = static_cast<std::int64_t>(value);         // towards zero
+    double fraction = value - static_cast<double>(whole);  // exact
+    bool odd = (whole & 1) != 0;
+    if (fraction > 0.5 || (fraction == 0.5 && odd)) ++whole;
+    if (fraction < -0.5 || (fraction == -0.5 && odd)) --whole;
+    return whole == 0 ? std::copysign(0.0, value) : static_cast<double>(whole);
 }
 
 // RoundHalfEven as a 32-bit integer, saturated at the ends of the range; NaN gives 0.

@@ -1,9 +1,11 @@
 #include "render/dxf_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -33,33 +35,55 @@ namespace {
 // Room for the largest double written in full: 309 digits, sign, point and 4 decimals.
 constexpr std::size_t kCoordinateRoom = 400;
 
+// "00" to "99": a drawing writes over a hundred thousand coordinates, two digits at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Puts the two digits of n < 100 just before p.
+char* PutPair(char* p, std::uint64_t n) {
+    p -= 2;
+    std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(2 * n)], 2);
+    return p;
+}
+
 // Writes the coordinate text into `out` and returns its length. Drawing coordinates are far
 // below 10^14, where the value in ten-thousandths is exact in a 64-bit integer and formatting is
 // a few divisions; larger magnitudes go through the general conversion.
 std::size_t FormatCoordinateTo(double value, char* out) {
     char digits[kCoordinateRoom];
-    std::size_t length = 0;
+    char* end = digits + sizeof digits;
+    char* begin = end;
     if (std::fabs(value) < 1e14) {
         auto units = static_cast<std::uint64_t>(std::llround(std::fabs(value) * 10000.0));
-        char reversed[24];
-        std::size_t n = 0;
-        for (int i = 0; i < 4; ++i, units /= 10)
-            reversed[n++] = static_cast<char>('0' + units % 10);
-        reversed[n++] = '.';
-        do {
-            reversed[n++] = static_cast<char>('0' + units % 10);
-            units /= 10;
-        } while (units != 0);
-        if (std::signbit(value)) digits[length++] = '-';
-        while (n > 0) digits[length++] = reversed[--n];
+        std::uint64_t decimals = units % 10000;
+        units /= 10000;
+        begin = PutPair(PutPair(begin, decimals % 100), decimals / 100);
+        *--begin = '.';
+        while (units >= 100) {
+            begin = PutPair(begin, units % 100);
+            units /= 100;
+        }
+        if (units >= 10) {
+            begin = PutPair(begin, units);
+        } else {
+            *--begin = static_cast<char>('0' + units);
+        }
+        if (std::signbit(value)) *--begin = '-';
     } else {
-        auto [end, error] =
-            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
-        length = error == std::errc() ? static_cast<std::size_t>(end - digits) : 0;
+        auto [last, error] = std::to_chars(digits, end, value, std::chars_format::fixed, 4);
+        begin = digits;
+        end = error == std::errc() ? last : digits;
     }
+    auto length = static_cast<std::size_t>(end - begin);
     std::size_t padding = length < 12 ? 12 - length : 0;
-    std::fill_n(out, padding, ' ');
-    std::copy_n(digits, length, out + padding);
+    std::memset(out, ' ', padding);
+    std::memcpy(out + padding, begin, length);
     return padding + length;
 }
 

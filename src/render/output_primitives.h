@@ -5,14 +5,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace meridia {
 
 class Canvas;
 
-inline constexpr const char* kScreenTarget = "pantalla";
-inline constexpr const char* kPrinterTarget = "impresora";
-inline constexpr const char* kDxfTarget = "DXF";
+// Views, so that telling the target of every line apart compares lengths before bytes.
+inline constexpr std::string_view kScreenTarget = "pantalla";
+inline constexpr std::string_view kPrinterTarget = "impresora";
+inline constexpr std::string_view kDxfTarget = "DXF";
 
 // Engine output state, one instance each.
 extern std::string OutputTarget;

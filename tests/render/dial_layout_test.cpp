@@ -154,7 +154,7 @@ TEST_P(OddRecordLayout, StaysInsideTheDevice) {
     DialData.DialWidth = c.dialWidth;
     DialData.DialHeight = c.dialHeight;
     DialData.Latitude = DegToRad(c.latitudeDegrees);
-    for (const char* target : {kScreenTarget, kPrinterTarget}) {
+    for (std::string_view target : {kScreenTarget, kPrinterTarget}) {
         RecordingCanvas canvas(c.areaWidth, c.areaHeight);
         ScreenCanvas = PrinterCanvas = &canvas;
         OutputTarget = target;

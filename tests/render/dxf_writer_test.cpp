@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "render/dxf_file.h"
@@ -81,6 +83,27 @@ TEST(DxfCoordinate, IsFixedPointRightAlignedInTwelveCharacters) {
         {-1234567.25, "-1234567.2500"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatDxfCoordinate(c.value), c.text) << c.value;
+}
+
+TEST(DxfCoordinate, IsTheValueInTenThousandthsRoundedHalfAwayFromZero) {
+    // Written out digit by digit from the rounded count of ten-thousandths.
+    auto expected = [](double v) {
+        long long units = std::llround(std::fabs(v) * 10000.0);
+        std::string digits = std::to_string(units % 10000);
+        std::string text = (std::signbit(v) ? "-" : "") + std::to_string(units / 10000) + "." +
+                           std::string(4 - digits.size(), '0') + digits;
+        return text.size() < 12 ? std::string(12 - text.size(), ' ') + text : text;
+    };
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-20, 46);
+    for (int i = 0; i < 20000; ++i) {
+        double v = std::ldexp(mantissa(random), exponent(random));
+        ASSERT_EQ(FormatDxfCoordinate(v), expected(v)) << v;
+    }
+    for (double v : {0.0, -0.0, 0.00005, -0.00005, 9.99995, 99.99995, 99999999.99995, 1e14 - 1,
+                     -(1e14 - 1), 0.12345, 10.0, 100.0, 1000.00005})
+        EXPECT_EQ(FormatDxfCoordinate(v), expected(v)) << v;
 }
 
 TEST(DxfCoordinate, IgnoresTheLocaleDecimalComma) {
