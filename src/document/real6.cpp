@@ -57,7 +57,7 @@ bool FitsReal6(double value) {
     return RoundFraction(bits).biasedExponent - detail::kExponentShift <= 255;
 }
 
-double RoundToReal6(double value) {
+double detail::RoundToReal6Slow(double value) {
     if (!std::isfinite(value) || value == 0.0) return value;
     auto bits = std::bit_cast<std::uint64_t>(value);
     if (((bits >> 52) & 0x7FF) == 0) return 0.0;

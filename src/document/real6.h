@@ -27,7 +27,8 @@ bool FitsReal6(double value);
 
 // The value rounded to the precision of a 6-byte real, as storing and reloading it would give;
 // infinities, NaN and magnitudes too large to store pass through unchanged. Never throws.
-double RoundToReal6(double value);
+// Inline below: every angle of the drawing is rounded so.
+inline double RoundToReal6(double value);
 
 // The drawing reads and writes record reals in its inner loops, so the conversions work on the
 // bits of the double directly: a 6-byte real is a double with a 39-bit fraction and a narrower
@@ -69,7 +70,30 @@ inline bool FastRealToReal6(double value, Real6Bytes& out) {
     return true;
 }
 
+// Adds half a unit of the 39-bit fraction to the magnitude and drops the bits below it: a
+// carry out of the fraction runs on into the exponent, as the 6-byte rounding's does. For
+// biased exponents strictly between kExponentShift + 1 and kExponentShift + 255 only.
+inline double RoundBitsToReal6(std::uint64_t bits) {
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << 12;
+    constexpr std::uint64_t kDropped = (std::uint64_t{1} << 13) - 1;
+    return std::bit_cast<double>((bits + kHalf) & ~kDropped);
+}
+
+inline bool InFastReal6Range(std::uint64_t bits) {
+    int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    return biased > kExponentShift + 1 && biased < kExponentShift + 255;
+}
+
+// RoundToReal6 for zero, the extremes and what is not a number.
+double RoundToReal6Slow(double value);
+
 }  // namespace detail
+
+inline double RoundToReal6(double value) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    if (detail::InFastReal6Range(bits)) return detail::RoundBitsToReal6(bits);
+    return detail::RoundToReal6Slow(value);
+}
 
 // A record field holding a 6-byte real; reads and writes convert on every access.
 struct Real6 {

@@ -29,13 +29,8 @@ inline bool StoreWorkingReal(Real6& field, double value) {
 // answers, without a field: for working values that are held outside the record for a while.
 inline bool RoundWorkingReal(double value, double& stored) {
     auto bits = std::bit_cast<std::uint64_t>(value);
-    int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    if (biased > detail::kExponentShift + 1 && biased < detail::kExponentShift + 255) {
-        // Half a unit of the 39-bit fraction onto the magnitude; a carry out of the fraction
-        // runs on into the exponent, as the 6-byte rounding's does.
-        constexpr std::uint64_t kHalf = std::uint64_t{1} << 12;
-        constexpr std::uint64_t kDropped = (std::uint64_t{1} << 13) - 1;
-        stored = std::bit_cast<double>((bits + kHalf) & ~kDropped);
+    if (detail::InFastReal6Range(bits)) {
+        stored = detail::RoundBitsToReal6(bits);
         return true;
     }
     Real6 field;

@@ -28,6 +28,15 @@ inline double RoundHalfEven(double value) {
 
 // RoundHalfEven as a 32-bit integer, saturated at the ends of the range; NaN gives 0.
 inline std::int32_t RoundToInt32(double value) {
+    // Well inside the range the rounding is done on the integer itself.
+    if (std::fabs(value) < 2147483647.0) {
+        auto whole = static_cast<std::int32_t>(value);  // towards zero
+        double fraction = value - static_cast<double>(whole);
+        bool odd = (whole & 1) != 0;
+        if (fraction > 0.5 || (fraction == 0.5 && odd)) ++whole;
+        if (fraction < -0.5 || (fraction == -0.5 && odd)) --whole;
+        return whole;
+    }
     if (std::isnan(value)) return 0;
     double rounded = RoundHalfEven(value);
     if (rounded <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))

@@ -20,10 +20,20 @@ double SlowRoundHalfEven(double value) {
     return rounded;
 }
 
+// The same saturated to 32 bits.
+std::int32_t SlowRoundToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    double rounded = SlowRoundHalfEven(value);
+    if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(rounded);
+}
+
 void ExpectSameBits(double value) {
     ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundHalfEven(value)),
               std::bit_cast<std::uint64_t>(SlowRoundHalfEven(value)))
         << value;
+    ASSERT_EQ(RoundToInt32(value), SlowRoundToInt32(value)) << value;
 }
 
 TEST(DeviceRounding, HalfwayCasesGoToTheEvenNeighbour) {
@@ -55,6 +65,9 @@ TEST(DeviceRounding, AgreesWithTheLibraryRoundingBitForBit) {
         ExpectSameBits(halves(random) * 0.5);
         ExpectSameBits(std::nextafter(halves(random) * 0.5, 0.0));
     }
+    for (double v : {2147483646.5, 2147483647.0, 2147483647.5, -2147483647.0, -2147483647.5,
+                     -2147483648.0, -2147483648.5, 2147483646.4999998})
+        ExpectSameBits(v);
 }
 
 TEST(DeviceRounding, DoesNotDependOnTheRoundingMode) {
