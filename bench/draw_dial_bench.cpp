@@ -18,9 +18,8 @@
 
 #ifdef MERIDIA_BENCH_QT
 #include <QGuiApplication>
-#include <QImage>
 
-#include "render/qt/qt_canvas.h"
+#include "render/qt/image_surface.h"
 #endif
 
 namespace {
@@ -40,21 +39,6 @@ class NullSurface : public DrawingSurface {
   private:
     NullCanvas canvas_;
 };
-
-#ifdef MERIDIA_BENCH_QT
-class ImageSurface : public DrawingSurface {
-  public:
-    ImageSurface(int w, int h) : image_(w, h, QImage::Format_RGB32) {
-        image_.fill(Qt::white);
-        canvas_ = std::make_unique<QtCanvas>(image_);
-    }
-    Canvas& canvas() override { return *canvas_; }
-
-  private:
-    QImage image_;
-    std::unique_ptr<QtCanvas> canvas_;
-};
-#endif
 
 // The densest design: precision 9 ("More precise") or 7 ("Less precise").
 void ComputeDensestDial(int precision) {

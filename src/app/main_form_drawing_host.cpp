@@ -8,29 +8,10 @@
 #include "app/progress_panel_widget.h"
 #include "app/tcaracteristicas.h"
 #include "app/tmainform.h"
+#include "render/qt/image_surface.h"
 #include "render/qt/qt_canvas.h"
 
 namespace meridia {
-
-// DialBitmap: an image of Image1's size with a canvas on it for the time of a drawing.
-class MainFormDrawingHost::Bitmap : public DrawingSurface {
-  public:
-    Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32) {
-        // The drawing clears only its first 1000 x 1000 pixels; a larger bitmap starts white.
-        image_.fill(Qt::white);
-        canvas_ = std::make_unique<QtCanvas>(image_);
-    }
-    Canvas& canvas() override { return *canvas_; }
-    // Ends the painting and hands over the picture.
-    QImage Finish() {
-        canvas_->EndDocument();
-        return image_;
-    }
-
-  private:
-    QImage image_;
-    std::unique_ptr<QtCanvas> canvas_;
-};
 
 class MainFormDrawingHost::PrinterPage : public DrawingSurface {
   public:
@@ -77,7 +58,7 @@ int MainFormDrawingHost::ImageHeight() const {
 
 DrawingSurface* MainFormDrawingHost::CreateDialBitmap(int width, int height) {
     if (width <= 0 || height <= 0) return nullptr;
-    bitmap_ = std::make_unique<Bitmap>(width, height);
+    bitmap_ = std::make_unique<ImageSurface>(width, height);
     return bitmap_.get();
 }
 

@@ -11,6 +11,7 @@ class QPrinter;
 
 namespace meridia {
 
+class ImageSurface;
 class TCaracteristicas;
 class TMainForm;
 
@@ -40,12 +41,11 @@ class MainFormDrawingHost : public DrawingHost {
     DxfFile* DxfOutput() override { return dxf_; }
 
   private:
-    class Bitmap;
     class PrinterPage;
 
     TMainForm& window_;
     TCaracteristicas& properties_;
-    std::unique_ptr<Bitmap> bitmap_;
+    std::unique_ptr<ImageSurface> bitmap_;
     std::unique_ptr<PrinterPage> page_;
     QPrinter* printer_ = nullptr;
     DxfFile* dxf_ = nullptr;

@@ -29,31 +29,13 @@
 #include "render/draw_dial.h"
 #include "render/dxf_file.h"
 #include "render/offscreen_host.h"
+#include "render/qt/image_surface.h"
 #include "render/qt/qt_canvas.h"
 
 namespace meridia::cli {
 namespace {
 
 constexpr const char* kName = "meridia-cli render";
-
-// The screen bitmap: a white image and a canvas painting on it until Finish().
-class ImageSurface : public DrawingSurface {
-  public:
-    ImageSurface(int width, int height)
-        : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32) {
-        image_.fill(Qt::white);
-        canvas_ = std::make_unique<QtCanvas>(image_);
-    }
-    Canvas& canvas() override { return *canvas_; }
-    const QImage& Finish() {
-        canvas_.reset();
-        return image_;
-    }
-
-  private:
-    QImage image_;
-    std::unique_ptr<QtCanvas> canvas_;
-};
 
 // A PDF page for the print job.
 class PdfSurface : public DrawingSurface {

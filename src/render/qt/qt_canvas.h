@@ -70,10 +70,11 @@ class QtCanvas : public Canvas {
     void ApplyPen();
     void ApplyFont();
     // Segments that continue one another are painted as one polyline: a wide pen's stroke is
-    // far cheaper per joint than per separate line, and round joins look like round caps.
+    // far cheaper per joint than per separate line.
     void FlushLines();
 
     QPaintDevice* device_;
+    bool bitmap_;  // an image rather than a page
     std::unique_ptr<QPainter> painter_;
     QPoint position_;
     std::vector<QPoint> pending_;

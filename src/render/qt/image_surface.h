@@ -1,0 +1,25 @@
+// The screen bitmap: a white image with a canvas painting on it until Finish().
+#pragma once
+
+#include <QImage>
+#include <memory>
+
+#include "render/draw_dial.h"
+#include "render/qt/qt_canvas.h"
+
+namespace meridia {
+
+class ImageSurface : public DrawingSurface {
+  public:
+    // At least one pixel each way.
+    ImageSurface(int width, int height);
+    Canvas& canvas() override { return *canvas_; }
+    // Ends the painting and gives the picture (shared, not copied).
+    QImage Finish();
+
+  private:
+    QImage image_;
+    std::unique_ptr<QtCanvas> canvas_;
+};
+
+}  // namespace meridia
