@@ -141,6 +141,47 @@ HourLine HourLineOf(const CurveWall& wall, double h, double theta) {
     return line;
 }
 
+// Whether the hour line meets the day's curve at all: within the asymptotes.
+bool ReachesTheCurve(const DayCurve& day, const HourLine& line) {
+    return !(day.a >= 0 && std::fabs(line.psi) >= day.asymptote);
+}
+
+// The hour's line moved by the day's equation of time, in the date-curve frame.
+struct ShiftedLine {
+    double v = 0;     // its hour angle, degrees
+    double tanH = 0;  // GuardedTan of that in radians
+    double psi = 0, cosPsi = 0, sinPsi = 0;
+};
+
+// The shifted lines of one hour on the days whose point needs one. Each point on its own is a
+// long chain of dependent divisions and trigonometry; worked out for all days one step after
+// the other, the steps of different days are independent and the processor overlaps them.
+void ShiftedLinesOf(const DayCurve* days, int dayCount, const CurveWall& wall, const HourLine& line,
+                    ShiftedLine* shifted) {
+    auto needed = [&](int j) { return days[j].storable >= 3 && ReachesTheCurve(days[j], line); };
+    for (int j = 0; j < dayCount; ++j) {
+        if (!needed(j)) continue;
+        double e = days[j].e;
+        double hours = std::fabs(e * (1.0 / 60));
+        double h = e > 0 ? line.h + hours : line.h - hours;
+        shifted[j].v = 15 * h + wall.longitude;
+        double radians = shifted[j].v * kPi / 180;
+        shifted[j].tanH = radians == 0 ? 0 : GuardedTan(radians);
+    }
+    for (int j = 0; j < dayCount; ++j) {
+        if (!needed(j)) continue;
+        double v = shifted[j].v;
+        double theta =
+            v * kPi / 180 == 0 ? 0 : HourLineAngleFromTan(wall.lines, v, shifted[j].tanH);
+        shifted[j].psi = theta + wall.substyle;
+    }
+    for (int j = 0; j < dayCount; ++j) {
+        if (!needed(j)) continue;
+        shifted[j].cosPsi = std::cos(shifted[j].psi);
+        shifted[j].sinPsi = std::sin(shifted[j].psi);
+    }
+}
+
 // One hour's point on one day, worked out without touching the record, with the working
 // fields that it leaves in the record, as they read back; `reach` says which it writes.
 struct ClockHourSample {
@@ -236,7 +277,8 @@ class WorkingFields {
 // held in `fields`. An hour line that runs exactly along the substyle meets no curve, and its
 // point then rests on the crossing the record holds from the point before.
 void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine& line,
-                     const WorkingFields& fields, ClockHourSample& s) {
+                     const ShiftedLine& shiftedLine, const WorkingFields& fields,
+                     ClockHourSample& s) {
     // A value the record cannot hold is stored as 0 and ends the day, as every working value.
     s.drawn = false;
     s.reach = ClockHourSample::kAxisA;
@@ -244,7 +286,7 @@ void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine&
     s.reach = ClockHourSample::kAxisB;
     if (day.storable < 2) return;
     // The hour line runs outside the asymptotes: it never reaches this day's curve.
-    if (day.a >= 0 && std::fabs(line.psi) >= day.asymptote) return;
+    if (!ReachesTheCurve(day, line)) return;
     s.reach = ClockHourSample::kCentre;
     if (day.storable < 3) return;
     // The curve as the record now holds it.
@@ -264,11 +306,8 @@ void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine&
         own = {true, held.x, held.y};
         s.hourFromRecord = held.fromRecord;
     }
-    double shiftedTheta = e > 0 ? ClockHourLineAngleOn(wall.lines, line.h + hours, wall.longitude)
-                                : ClockHourLineAngleOn(wall.lines, line.h - hours, wall.longitude);
-    double psi = shiftedTheta + wall.substyle;
-    HourCross shifted =
-        IntersectHourLineAt(psi, std::cos(psi), std::sin(psi), a, b, c, day.asymptote);
+    HourCross shifted = IntersectHourLineAt(shiftedLine.psi, shiftedLine.cosPsi, shiftedLine.sinPsi,
+                                            a, b, c, day.asymptote);
     s.shiftedFromRecord = !shifted.changes && s.hourFromRecord;
     shifted = shifted.changes ? StoredCross(shifted) : own;
     s.reach = ClockHourSample::kShadow;
@@ -308,9 +347,12 @@ void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine&
 bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
     const CurveWall wall = CurveWallOf();
     const DayCurve curve = DayCurveOf(day);
+    const HourLine line = HourLineOf(wall, h, theta);
+    ShiftedLine shifted;
+    ShiftedLinesOf(&curve, 1, wall, line, &shifted);
     WorkingFields fields;
     ClockHourSample sample;
-    SampleClockHour(curve, wall, HourLineOf(wall, h, theta), fields, sample);
+    SampleClockHour(curve, wall, line, shifted, fields, sample);
     fields.Take(sample, curve);
     fields.Write();
     if (!sample.drawn) return false;
@@ -341,6 +383,7 @@ void DrawHourCurves(int firstDay, int lastDay) {
     // Drawn one point after the other as ever; the working fields go into the record at the end.
     WorkingFields fields;
     ClockHourSample sample;
+    std::array<ShiftedLine, 372> shifted;
     if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
     for (int i = (n + 1) * firstHour; i <= (n + 1) * lastHour; ++i) {
         double h = static_cast<double>(i) / (n + 1);
@@ -348,12 +391,13 @@ void DrawHourCurves(int firstDay, int lastDay) {
         SetHourLineStyle(h);
         const HourLine line =
             HourLineOf(wall, h, ClockHourLineAngleOn(wall.lines, h, wall.longitude));
+        ShiftedLinesOf(days.data(), dayCount, wall, line, shifted.data());
         bool started = false;
         double prevX = 0;
         double prevY = 0;
         for (int j = 0; j < dayCount; ++j) {
             const DayCurve& day = days[static_cast<std::size_t>(j)];
-            SampleClockHour(day, wall, line, fields, sample);
+            SampleClockHour(day, wall, line, shifted[static_cast<std::size_t>(j)], fields, sample);
             fields.Take(sample, day);
             if (!sample.drawn) continue;
             double px = sample.x;

@@ -20,13 +20,7 @@ namespace {
 double HourLineAngleOn(const HourLineWall& wall, double v) {
     double h = v * kPi / 180;
     if (h == 0) return 0;
-    // tan theta = cos phi / (cos d cot H - sin d sin phi)
-    double theta =
-        std::atan(1 / (wall.cosD / (wall.cosPhi * GuardedTan(h)) - wall.sinD * wall.tanPhi));
-    // The arctangent leaves the half-turn open: the shadow falls away from the sun's side.
-    if (v > 0 && theta < 0) theta += kPi;
-    if (v < 0 && theta > 0) theta += kPi;
-    return theta;
+    return HourLineAngleFromTan(wall, v, GuardedTan(h));
 }
 
 // The wall's trigonometry is the same for every hour line of a drawing: worked out again only
@@ -135,6 +129,15 @@ double SolarHourLineAngle(double h, double d, double phi) {
 
 double ClockHourLineAngle(double h, double d, double phi) {
     return HourLineAngle(15 * h + DialData.Longitude, d, phi);
+}
+
+double HourLineAngleFromTan(const HourLineWall& wall, double v, double tanH) {
+    // tan theta = cos phi / (cos d cot H - sin d sin phi)
+    double theta = std::atan(1 / (wall.cosD / (wall.cosPhi * tanH) - wall.sinD * wall.tanPhi));
+    // The arctangent leaves the half-turn open: the shadow falls away from the sun's side.
+    if (v > 0 && theta < 0) theta += kPi;
+    if (v < 0 && theta > 0) theta += kPi;
+    return theta;
 }
 
 HourLineWall HourLineWallOf(double d, double phi) {

@@ -23,6 +23,10 @@ HourLineWall HourLineWallOf(double d, double phi);
 // ClockHourLineAngle on that wall, for the longitude in degrees as the record holds it.
 double ClockHourLineAngleOn(const HourLineWall& wall, double h, double longitude);
 
+// The angle of the line of hour angle v degrees (not 0) from GuardedTan of v in radians: the
+// second half of the work, for callers that work out the tangents of many lines first.
+double HourLineAngleFromTan(const HourLineWall& wall, double v, double tanH);
+
 // Writes CrossX, CrossY: where the hour line of angle theta, from the foot, meets the shadow
 // branch of the current date curve, in the date-curve frame; (0, 0) when it does not meet it.
 // A line along the substyle (sin(theta + A) exactly 0) leaves both fields as they were.
