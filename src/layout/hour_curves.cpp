@@ -146,39 +146,56 @@ bool ReachesTheCurve(const DayCurve& day, const HourLine& line) {
     return !(day.a >= 0 && std::fabs(line.psi) >= day.asymptote);
 }
 
-// The hour's line moved by the day's equation of time, in the date-curve frame.
-struct ShiftedLine {
-    double v = 0;     // its hour angle, degrees
+// What an hour's point on one day is made from: the hour's line moved by the day's equation of
+// time (in the date-curve frame), and where it and the hour's own line cross the day's curve,
+// as CrossX and CrossY would read them back.
+struct HourOnDay {
+    double v = 0;     // the moved line's hour angle, degrees
     double tanH = 0;  // GuardedTan of that in radians
     double psi = 0, cosPsi = 0, sinPsi = 0;
+    HourCross own, shifted;
 };
 
-// The shifted lines of one hour on the days whose point needs one. Each point on its own is a
-// long chain of dependent divisions and trigonometry; worked out for all days one step after
-// the other, the steps of different days are independent and the processor overlaps them.
-void ShiftedLinesOf(const DayCurve* days, int dayCount, const CurveWall& wall, const HourLine& line,
-                    ShiftedLine* shifted) {
+// The moved lines and crossings of one hour on the days whose point needs them. Each point on
+// its own is a long chain of dependent divisions and trigonometry; worked out for all days one
+// step after the other, the steps of different days are independent and the processor
+// overlaps them.
+void PrepareHourOnDays(const DayCurve* days, int dayCount, const CurveWall& wall,
+                       const HourLine& line, HourOnDay* on) {
     auto needed = [&](int j) { return days[j].storable >= 3 && ReachesTheCurve(days[j], line); };
     for (int j = 0; j < dayCount; ++j) {
         if (!needed(j)) continue;
         double e = days[j].e;
         double hours = std::fabs(e * (1.0 / 60));
         double h = e > 0 ? line.h + hours : line.h - hours;
-        shifted[j].v = 15 * h + wall.longitude;
-        double radians = shifted[j].v * kPi / 180;
-        shifted[j].tanH = radians == 0 ? 0 : GuardedTan(radians);
+        on[j].v = 15 * h + wall.longitude;
+        double radians = on[j].v * kPi / 180;
+        on[j].tanH = radians == 0 ? 0 : GuardedTan(radians);
     }
     for (int j = 0; j < dayCount; ++j) {
         if (!needed(j)) continue;
-        double v = shifted[j].v;
-        double theta =
-            v * kPi / 180 == 0 ? 0 : HourLineAngleFromTan(wall.lines, v, shifted[j].tanH);
-        shifted[j].psi = theta + wall.substyle;
+        double v = on[j].v;
+        double theta = v * kPi / 180 == 0 ? 0 : HourLineAngleFromTan(wall.lines, v, on[j].tanH);
+        on[j].psi = theta + wall.substyle;
     }
     for (int j = 0; j < dayCount; ++j) {
         if (!needed(j)) continue;
-        shifted[j].cosPsi = std::cos(shifted[j].psi);
-        shifted[j].sinPsi = std::sin(shifted[j].psi);
+        on[j].cosPsi = std::cos(on[j].psi);
+        on[j].sinPsi = std::sin(on[j].psi);
+    }
+    for (int j = 0; j < dayCount; ++j) {
+        if (!needed(j)) continue;
+        const DayCurve& day = days[j];
+        HourCross own = IntersectHourLineAt(line.psi, line.cosPsi, line.sinPsi, day.a, day.b,
+                                            day.storedC, day.asymptote);
+        on[j].own = own.changes ? StoredCross(own) : own;
+    }
+    for (int j = 0; j < dayCount; ++j) {
+        if (!needed(j)) continue;
+        const DayCurve& day = days[j];
+        HourCross shifted = IntersectHourLineAt(on[j].psi, on[j].cosPsi, on[j].sinPsi, day.a, day.b,
+                                                day.storedC, day.asymptote);
+        on[j].shifted = shifted.changes ? StoredCross(shifted) : shifted;
     }
 }
 
@@ -277,8 +294,7 @@ class WorkingFields {
 // held in `fields`. An hour line that runs exactly along the substyle meets no curve, and its
 // point then rests on the crossing the record holds from the point before.
 void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine& line,
-                     const ShiftedLine& shiftedLine, const WorkingFields& fields,
-                     ClockHourSample& s) {
+                     const HourOnDay& prepared, const WorkingFields& fields, ClockHourSample& s) {
     // A value the record cannot hold is stored as 0 and ends the day, as every working value.
     s.drawn = false;
     s.reach = ClockHourSample::kAxisA;
@@ -297,19 +313,16 @@ void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine&
     // The hour's point and the point the equation of time away, on the day's curve.
     const double e = day.e;
     const double hours = std::fabs(e * (1.0 / 60));
-    HourCross own = IntersectHourLineAt(line.psi, line.cosPsi, line.sinPsi, a, b, c, day.asymptote);
+    HourCross own = prepared.own;
     s.hourFromRecord = false;
-    if (own.changes) {
-        own = StoredCross(own);
-    } else {
+    if (!own.changes) {
         const HeldCross held = fields.Cross();
         own = {true, held.x, held.y};
         s.hourFromRecord = held.fromRecord;
     }
-    HourCross shifted = IntersectHourLineAt(shiftedLine.psi, shiftedLine.cosPsi, shiftedLine.sinPsi,
-                                            a, b, c, day.asymptote);
+    HourCross shifted = prepared.shifted;
     s.shiftedFromRecord = !shifted.changes && s.hourFromRecord;
-    shifted = shifted.changes ? StoredCross(shifted) : own;
+    if (!shifted.changes) shifted = own;
     s.reach = ClockHourSample::kShadow;
     s.hourX = own.x;
     s.hourY = own.y;
@@ -348,11 +361,11 @@ bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
     const CurveWall wall = CurveWallOf();
     const DayCurve curve = DayCurveOf(day);
     const HourLine line = HourLineOf(wall, h, theta);
-    ShiftedLine shifted;
-    ShiftedLinesOf(&curve, 1, wall, line, &shifted);
+    HourOnDay prepared;
+    PrepareHourOnDays(&curve, 1, wall, line, &prepared);
     WorkingFields fields;
     ClockHourSample sample;
-    SampleClockHour(curve, wall, line, shifted, fields, sample);
+    SampleClockHour(curve, wall, line, prepared, fields, sample);
     fields.Take(sample, curve);
     fields.Write();
     if (!sample.drawn) return false;
@@ -383,7 +396,7 @@ void DrawHourCurves(int firstDay, int lastDay) {
     // Drawn one point after the other as ever; the working fields go into the record at the end.
     WorkingFields fields;
     ClockHourSample sample;
-    std::array<ShiftedLine, 372> shifted;
+    std::array<HourOnDay, 372> prepared;
     if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
     for (int i = (n + 1) * firstHour; i <= (n + 1) * lastHour; ++i) {
         double h = static_cast<double>(i) / (n + 1);
@@ -391,13 +404,13 @@ void DrawHourCurves(int firstDay, int lastDay) {
         SetHourLineStyle(h);
         const HourLine line =
             HourLineOf(wall, h, ClockHourLineAngleOn(wall.lines, h, wall.longitude));
-        ShiftedLinesOf(days.data(), dayCount, wall, line, shifted.data());
+        PrepareHourOnDays(days.data(), dayCount, wall, line, prepared.data());
         bool started = false;
         double prevX = 0;
         double prevY = 0;
         for (int j = 0; j < dayCount; ++j) {
             const DayCurve& day = days[static_cast<std::size_t>(j)];
-            SampleClockHour(day, wall, line, shifted[static_cast<std::size_t>(j)], fields, sample);
+            SampleClockHour(day, wall, line, prepared[static_cast<std::size_t>(j)], fields, sample);
             fields.Take(sample, day);
             if (!sample.drawn) continue;
             double px = sample.x;
