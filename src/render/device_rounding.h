@@ -32,10 +32,11 @@ inline std::int32_t RoundToInt32(double value) {
     if (std::fabs(value) < 2147483647.0) {
         auto whole = static_cast<std::int32_t>(value);  // towards zero
         double fraction = value - static_cast<double>(whole);
+        // Without branches: which way a coordinate rounds is anybody's guess.
         bool odd = (whole & 1) != 0;
-        if (fraction > 0.5 || (fraction == 0.5 && odd)) ++whole;
-        if (fraction < -0.5 || (fraction == -0.5 && odd)) --whole;
-        return whole;
+        int up = (fraction > 0.5) | ((fraction == 0.5) & odd);
+        int down = (fraction < -0.5) | ((fraction == -0.5) & odd);
+        return whole + up - down;
     }
     if (std::isnan(value)) return 0;
     double rounded = RoundHalfEven(value);
