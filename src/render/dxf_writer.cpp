@@ -56,35 +56,49 @@ char* PutPair(char* p, std::uint64_t n) {
 // below 10^14, where the value in ten-thousandths is exact in a 64-bit integer and formatting is
 // a few divisions; larger magnitudes go through the general conversion.
 std::size_t FormatCoordinateTo(double value, char* out) {
-    char digits[kCoordinateRoom];
-    char* end = digits + sizeof digits;
-    char* begin = end;
-    if (std::fabs(value) < 1e14) {
-        auto units = static_cast<std::uint64_t>(std::llround(std::fabs(value) * 10000.0));
-        std::uint64_t decimals = units % 10000;
-        units /= 10000;
-        begin = PutPair(PutPair(begin, decimals % 100), decimals / 100);
-        *--begin = '.';
-        while (units >= 100) {
-            begin = PutPair(begin, units % 100);
-            units /= 100;
-        }
-        if (units >= 10) {
-            begin = PutPair(begin, units);
-        } else {
-            *--begin = static_cast<char>('0' + units);
-        }
-        if (std::signbit(value)) *--begin = '-';
-    } else {
-        auto [last, error] = std::to_chars(digits, end, value, std::chars_format::fixed, 4);
-        begin = digits;
-        end = error == std::errc() ? last : digits;
+    double magnitude = std::fabs(value);
+    if (!(magnitude < 1e14)) {
+        char digits[kCoordinateRoom];
+        auto [last, error] =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 4);
+        auto length = error == std::errc() ? static_cast<std::size_t>(last - digits) : 0;
+        std::size_t padding = length < 12 ? 12 - length : 0;
+        std::memset(out, ' ', padding);
+        std::memcpy(out + padding, digits, length);
+        return padding + length;
     }
+    // Ten-thousandths, halves away from zero. Below 2^52 the fraction is exact; above it the
+    // product is whole already.
+    double scaled = magnitude * 10000.0;
+    auto units = static_cast<std::uint64_t>(scaled);
+    if (scaled - static_cast<double>(units) >= 0.5) ++units;
+
+    // Right-aligned in spaces, from the last digit backwards.
+    char text[32];
+    std::memset(text, ' ', sizeof text);
+    char* end = text + sizeof text;
+    char* begin = end;
+    std::uint64_t decimals = units % 10000;
+    units /= 10000;
+    begin = PutPair(PutPair(begin, decimals % 100), decimals / 100);
+    *--begin = '.';
+    while (units >= 100) {
+        begin = PutPair(begin, units % 100);
+        units /= 100;
+    }
+    if (units >= 10) {
+        begin = PutPair(begin, units);
+    } else {
+        *--begin = static_cast<char>('0' + units);
+    }
+    if (std::signbit(value)) *--begin = '-';
     auto length = static_cast<std::size_t>(end - begin);
-    std::size_t padding = length < 12 ? 12 - length : 0;
-    std::memset(out, ' ', padding);
-    std::memcpy(out + padding, begin, length);
-    return padding + length;
+    if (length <= 12) {
+        std::memcpy(out, end - 12, 12);
+        return 12;
+    }
+    std::memcpy(out, begin, length);
+    return length;
 }
 
 }  // namespace
