@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -124,17 +125,30 @@ void WriteDxfVertex(double x, double y) {
         OpenFile();
         return;
     }
-    // The whole record in one piece: a drawing writes tens of thousands of them.
+    // The whole record in one piece: a drawing writes tens of thousands of them. A line that
+    // goes on from where the last one ended writes the same vertex twice: it is kept.
     static constexpr std::string_view kHead = "   0\r\nVERTEX\r\n   8\r\n0\r\n   10\r\n";
     static constexpr std::string_view kMiddle = "\r\n   20\r\n";
-    char record[2 * kCoordinateRoom + 64];
-    char* end = std::copy(kHead.begin(), kHead.end(), record);
-    end += FormatCoordinateTo(x, end);
-    end = std::copy(kMiddle.begin(), kMiddle.end(), end);
-    end += FormatCoordinateTo(upwards, end);
-    *end++ = '\r';
-    *end++ = '\n';
-    OpenFile().WriteText(std::string_view(record, static_cast<std::size_t>(end - record)));
+    struct Record {
+        std::uint64_t x = 0, upwards = 0;
+        std::size_t length = 0;
+        char text[2 * kCoordinateRoom + 64];
+    };
+    static Record last;
+    auto xBits = std::bit_cast<std::uint64_t>(x);
+    auto upwardsBits = std::bit_cast<std::uint64_t>(upwards);
+    if (last.length == 0 || last.x != xBits || last.upwards != upwardsBits) {
+        char* end = std::copy(kHead.begin(), kHead.end(), last.text);
+        end += FormatCoordinateTo(x, end);
+        end = std::copy(kMiddle.begin(), kMiddle.end(), end);
+        end += FormatCoordinateTo(upwards, end);
+        *end++ = '\r';
+        *end++ = '\n';
+        last.x = xBits;
+        last.upwards = upwardsBits;
+        last.length = static_cast<std::size_t>(end - last.text);
+    }
+    OpenFile().WriteText(std::string_view(last.text, last.length));
 }
 
 void WriteDxfSeqEnd() {

@@ -67,6 +67,33 @@ TEST_F(RenderTest, VertexYIsTurnedUpwardsFromTheBottomEdge) {
                                                                      {20, "    320.0000"}}));
 }
 
+TEST_F(RenderTest, RepeatedVerticesAreWrittenForWhatTheyAreNow) {
+    // The same point again, the same point under another drawing height, and a zero of the
+    // other sign each write their own coordinates.
+    std::string dxf = DrawToDxf([] {
+        SetDrawingRect(0, 0, 400, 300);
+        WriteDxfVertex(1, 2);
+        WriteDxfVertex(1, 2);
+        SetDrawingRect(0, 0, 400, 400);
+        WriteDxfVertex(1, 2);
+        WriteDxfVertex(-0.0, 400);
+        WriteDxfVertex(0.0, 400);
+    });
+    std::vector<std::pair<int, std::string>> coordinates;
+    for (const auto& pair : DxfPairs(dxf))
+        if (pair.first == 10 || pair.first == 20) coordinates.push_back(pair);
+    EXPECT_EQ(coordinates, (std::vector<std::pair<int, std::string>>{{10, "      1.0000"},
+                                                                     {20, "    298.0000"},
+                                                                     {10, "      1.0000"},
+                                                                     {20, "    298.0000"},
+                                                                     {10, "      1.0000"},
+                                                                     {20, "    398.0000"},
+                                                                     {10, "     -0.0000"},
+                                                                     {20, "      0.0000"},
+                                                                     {10, "      0.0000"},
+                                                                     {20, "      0.0000"}}));
+}
+
 TEST(DxfCoordinate, IsFixedPointRightAlignedInTwelveCharacters) {
     struct Case {
         double value;
