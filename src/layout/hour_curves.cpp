@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "astro/angles.h"
 #include "astro/sun.h"
@@ -12,6 +13,7 @@
 #include "document/real6.h"
 #include "layout/date_curve.h"
 #include "layout/hour_lines.h"
+#include "layout/work_pool.h"
 #include "layout/working_values.h"
 #include "render/device_rounding.h"
 #include "render/output_primitives.h"
@@ -294,7 +296,7 @@ class WorkingFields {
 // held in `fields`. An hour line that runs exactly along the substyle meets no curve, and its
 // point then rests on the crossing the record holds from the point before.
 void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine& line,
-                     const HourOnDay& prepared, const WorkingFields& fields, ClockHourSample& s) {
+                     const HourOnDay& prepared, const WorkingFields* fields, ClockHourSample& s) {
     // A value the record cannot hold is stored as 0 and ends the day, as every working value.
     s.drawn = false;
     s.reach = ClockHourSample::kAxisA;
@@ -316,7 +318,8 @@ void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine&
     HourCross own = prepared.own;
     s.hourFromRecord = false;
     if (!own.changes) {
-        const HeldCross held = fields.Cross();
+        // Only on a line along the substyle, whose points are worked out in order with fields.
+        const HeldCross held = fields->Cross();
         own = {true, held.x, held.y};
         s.hourFromRecord = held.fromRecord;
     }
@@ -365,7 +368,7 @@ bool ClockHourPoint(double h, double theta, int day, double& x, double& y) {
     PrepareHourOnDays(&curve, 1, wall, line, &prepared);
     WorkingFields fields;
     ClockHourSample sample;
-    SampleClockHour(curve, wall, line, prepared, fields, sample);
+    SampleClockHour(curve, wall, line, prepared, &fields, sample);
     fields.Take(sample, curve);
     fields.Write();
     if (!sample.drawn) return false;
@@ -393,24 +396,45 @@ void DrawHourCurves(int firstDay, int lastDay) {
         days[static_cast<std::size_t>(j)] = DayCurveOf((firstStep + j) * dayStep);
 
     const CurveWall wall = CurveWallOf();
-    // Drawn one point after the other as ever; the working fields go into the record at the end.
-    WorkingFields fields;
-    ClockHourSample sample;
-    std::array<HourOnDay, 372> prepared;
-    if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
+    std::vector<HourLine> lines;
     for (int i = (n + 1) * firstHour; i <= (n + 1) * lastHour; ++i) {
         double h = static_cast<double>(i) / (n + 1);
-        ReportHour(h, firstHour, lastHour);
-        SetHourLineStyle(h);
-        const HourLine line =
-            HourLineOf(wall, h, ClockHourLineAngleOn(wall.lines, h, wall.longitude));
+        lines.push_back(HourLineOf(wall, h, ClockHourLineAngleOn(wall.lines, h, wall.longitude)));
+    }
+
+    // The points of the hours, several hours at a time: a point depends on its hour and day
+    // alone, except on an hour line that runs exactly along the substyle, whose points rest on
+    // the crossing the record holds from the point before; those are worked out in order below.
+    const auto dayTotal = static_cast<std::size_t>(dayCount);
+    static std::vector<ClockHourSample> samples;  // kept: some 30 000 of them in a dense dial
+    samples.assign(lines.size() * dayTotal, ClockHourSample{});
+    RunInParallel(static_cast<int>(lines.size()), [&](int i) {
+        const HourLine& line = lines[static_cast<std::size_t>(i)];
+        if (line.sinPsi == 0) return;
+        std::array<HourOnDay, 372> prepared;
         PrepareHourOnDays(days.data(), dayCount, wall, line, prepared.data());
+        ClockHourSample* row = &samples[static_cast<std::size_t>(i) * dayTotal];
+        for (std::size_t j = 0; j < dayTotal; ++j)
+            SampleClockHour(days[j], wall, line, prepared[j], nullptr, row[j]);
+    });
+
+    // Drawn one point after the other as ever; the working fields go into the record at the end.
+    WorkingFields fields;
+    std::array<HourOnDay, 372> prepared;
+    if (ActiveProgressPanel != nullptr) ActiveProgressPanel->SetPosition(0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const HourLine& line = lines[i];
+        ReportHour(line.h, firstHour, lastHour);
+        SetHourLineStyle(line.h);
+        const bool inOrder = line.sinPsi == 0;
+        if (inOrder) PrepareHourOnDays(days.data(), dayCount, wall, line, prepared.data());
         bool started = false;
         double prevX = 0;
         double prevY = 0;
-        for (int j = 0; j < dayCount; ++j) {
-            const DayCurve& day = days[static_cast<std::size_t>(j)];
-            SampleClockHour(day, wall, line, prepared[static_cast<std::size_t>(j)], fields, sample);
+        for (std::size_t j = 0; j < dayTotal; ++j) {
+            const DayCurve& day = days[j];
+            ClockHourSample& sample = samples[i * dayTotal + j];
+            if (inOrder) SampleClockHour(day, wall, line, prepared[j], &fields, sample);
             fields.Take(sample, day);
             if (!sample.drawn) continue;
             double px = sample.x;
