@@ -33,14 +33,20 @@ void ReportHour(double h, int firstHour, int lastHour) {
     panel->SetPercentText(std::to_string(position) + " %");
 }
 
+// The shadow's speed along the chord (dx, dy) that it runs in `hours` hours, per minute.
+double ChordRate(double dx, double dy, double hours) {
+    double chord = std::sqrt(dx * dx + dy * dy);
+    if (hours == 0) return 0;  // no shift to measure over
+    return chord / (hours * 60);
+}
+
 }  // namespace
 
-namespace {
-
-// ShadowRatePerMinute on the current curve given by value (as the record holds it); also gives
-// the hour's own point as stored in HourPointX and HourPointY.
-double ShadowRateOn(double h, double e, double a, double b, double c, double substyle,
-                    double& hourX, double& hourY) {
+double ShadowRatePerMinute(double h, double e) {
+    const double a = DialData.CurveSemiAxisA;
+    const double b = DialData.CurveSemiAxisB;
+    const double c = DialData.CurveCentre;
+    const double substyle = DialData.SubstyleAngle;
     double hours = std::fabs(e * (1.0 / 60));
     double d = DialData.Declination;
     double phi = DialData.Latitude;
@@ -51,25 +57,12 @@ double ShadowRateOn(double h, double e, double a, double b, double c, double sub
     StoreHourCross(IntersectHourLine(theta0, a, b, c, substyle));
     DialData.HourPointX.bytes = DialData.CrossX.bytes;
     DialData.HourPointY.bytes = DialData.CrossY.bytes;
-    hourX = DialData.CrossX;
-    hourY = DialData.CrossY;
+    double hourX = DialData.CrossX;
+    double hourY = DialData.CrossY;
     StoreHourCross(IntersectHourLine(theta1, a, b, c, substyle));
     DialData.ShiftedPointX.bytes = DialData.CrossX.bytes;
     DialData.ShiftedPointY.bytes = DialData.CrossY.bytes;
-    double dx = DialData.CrossX - hourX;
-    double dy = DialData.CrossY - hourY;
-    double chord = std::sqrt(dx * dx + dy * dy);
-    if (hours == 0) return 0;  // no shift to measure over
-    return chord / (hours * 60);
-}
-
-}  // namespace
-
-double ShadowRatePerMinute(double h, double e) {
-    double hourX = 0;
-    double hourY = 0;
-    return ShadowRateOn(h, e, DialData.CurveSemiAxisA, DialData.CurveSemiAxisB,
-                        DialData.CurveCentre, DialData.SubstyleAngle, hourX, hourY);
+    return ChordRate(DialData.CrossX - hourX, DialData.CrossY - hourY, hours);
 }
 
 namespace {
@@ -104,7 +97,7 @@ DayCurve DayCurveOf(int day) {
         curve.storable = 3;
         curve.storedC = RoundToReal6(curve.c);
     }
-    curve.asymptote = a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
+    curve.asymptote = AsymptoteAngle(a, b);
     curve.e = EquationOfTime(day);
     return curve;
 }
@@ -152,8 +145,9 @@ bool ReachesTheCurve(const DayCurve& day, const HourLine& line) {
 // time (in the date-curve frame), and where it and the hour's own line cross the day's curve,
 // as CrossX and CrossY would read them back.
 struct HourOnDay {
-    double v = 0;     // the moved line's hour angle, degrees
-    double tanH = 0;  // GuardedTan of that in radians
+    double v = 0;        // the moved line's hour angle, degrees
+    double radians = 0;  // the same in radians
+    double tanH = 0;     // GuardedTan of that
     double psi = 0, cosPsi = 0, sinPsi = 0;
     HourCross own, shifted;
 };
@@ -171,13 +165,13 @@ void PrepareHourOnDays(const DayCurve* days, int dayCount, const CurveWall& wall
         double hours = std::fabs(e * (1.0 / 60));
         double h = e > 0 ? line.h + hours : line.h - hours;
         on[j].v = 15 * h + wall.longitude;
-        double radians = on[j].v * kPi / 180;
-        on[j].tanH = radians == 0 ? 0 : GuardedTan(radians);
+        on[j].radians = on[j].v * kPi / 180;
+        on[j].tanH = on[j].radians == 0 ? 0 : GuardedTan(on[j].radians);
     }
     for (int j = 0; j < dayCount; ++j) {
         if (!needed(j)) continue;
-        double v = on[j].v;
-        double theta = v * kPi / 180 == 0 ? 0 : HourLineAngleFromTan(wall.lines, v, on[j].tanH);
+        double theta =
+            on[j].radians == 0 ? 0 : HourLineAngleFromTan(wall.lines, on[j].v, on[j].tanH);
         on[j].psi = theta + wall.substyle;
     }
     for (int j = 0; j < dayCount; ++j) {
@@ -190,14 +184,14 @@ void PrepareHourOnDays(const DayCurve* days, int dayCount, const CurveWall& wall
         const DayCurve& day = days[j];
         HourCross own = IntersectHourLineAt(line.psi, line.cosPsi, line.sinPsi, day.a, day.b,
                                             day.storedC, day.asymptote);
-        on[j].own = own.changes ? StoredCross(own) : own;
+        on[j].own = StoredCross(own);
     }
     for (int j = 0; j < dayCount; ++j) {
         if (!needed(j)) continue;
         const DayCurve& day = days[j];
         HourCross shifted = IntersectHourLineAt(on[j].psi, on[j].cosPsi, on[j].sinPsi, day.a, day.b,
                                                 day.storedC, day.asymptote);
-        on[j].shifted = shifted.changes ? StoredCross(shifted) : shifted;
+        on[j].shifted = StoredCross(shifted);
     }
 }
 
@@ -333,10 +327,7 @@ void SampleClockHour(const DayCurve& day, const CurveWall& wall, const HourLine&
     s.shiftedY = shifted.y;
     double hx = own.x;
     double hy = own.y;
-    double dx = shifted.x - hx;
-    double dy = shifted.y - hy;
-    double chord = std::sqrt(dx * dx + dy * dy);
-    double rate = hours == 0 ? 0 : chord / (hours * 60);  // no shift to measure over
+    double rate = ChordRate(shifted.x - hx, shifted.y - hy, hours);
     if (!std::isfinite(rate) || (rate == 0 && e != 0)) return;
 
     StoredDateCurveTangent(hx, hy, a, b, s.tangentX, s.tangentY);
@@ -407,7 +398,7 @@ void DrawHourCurves(int firstDay, int lastDay) {
     // the crossing the record holds from the point before; those are worked out in order below.
     const auto dayTotal = static_cast<std::size_t>(dayCount);
     static std::vector<ClockHourSample> samples;  // kept: some 30 000 of them in a dense dial
-    samples.assign(lines.size() * dayTotal, ClockHourSample{});
+    samples.resize(lines.size() * dayTotal);      // each is written before it is read
     RunInParallel(static_cast<int>(lines.size()), [&](int i) {
         const HourLine& line = lines[static_cast<std::size_t>(i)];
         if (line.sinPsi == 0) return;

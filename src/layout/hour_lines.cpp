@@ -1,7 +1,6 @@
 #include "layout/hour_lines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -23,21 +22,8 @@ double HourLineAngleOn(const HourLineWall& wall, double v) {
     return HourLineAngleFromTan(wall, v, GuardedTan(h));
 }
 
-// The wall's trigonometry is the same for every hour line of a drawing: worked out again only
-// when the wall or the latitude changes (a NaN never matches, so it is never reused).
-const HourLineWall& CachedWallOf(double d, double phi) {
-    static double lastD = std::nan(""), lastPhi = std::nan("");
-    static HourLineWall wall;
-    if (!(lastD == d && lastPhi == phi)) {
-        wall = HourLineWallOf(d, phi);
-        lastD = d;
-        lastPhi = phi;
-    }
-    return wall;
-}
-
 double HourLineAngle(double v, double d, double phi) {
-    return HourLineAngleOn(CachedWallOf(d, phi), v);
+    return HourLineAngleOn(HourLineWallOf(d, phi), v);
 }
 
 struct BranchPoint {
@@ -81,42 +67,6 @@ BranchPoint FirstShadowPoint(double a, double b, double c, double cosPsi, double
     return best;
 }
 
-// Half-angle of the asymptotes from the y axis, |arctan(b / a)|; a right angle when a is 0.
-// The clock-hour curves ask for it on the same few hundred day curves for every hour, so the
-// answers are kept in a small table indexed by the bits of a.
-double AsymptoteAngle(double a, double b) {
-    if (a == 0) return kPi / 2;
-    struct Entry {
-        double a = std::nan(""), b = 0, angle = 0;
-    };
-    static Entry entries[1024];
-    std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
-    Entry& e = entries[(bits ^ (bits >> 29) ^ (bits >> 47)) & 1023];
-    if (!(e.a == a && e.b == b)) e = {a, b, std::fabs(std::atan(b / a))};
-    return e.angle;
-}
-
-// cos and sin of a direction. The clock-hour curves alternate between an hour's own line,
-// the same on every day, and its shifted line, so the last two directions are kept.
-void CosSinOf(double psi, double& cosPsi, double& sinPsi) {
-    struct Entry {
-        double psi = std::nan(""), c = 0, s = 0;
-    };
-    static Entry entries[2];
-    static int next = 0;
-    for (const Entry& e : entries) {
-        if (e.psi == psi) {
-            cosPsi = e.c;
-            sinPsi = e.s;
-            return;
-        }
-    }
-    cosPsi = std::cos(psi);
-    sinPsi = std::sin(psi);
-    entries[next] = {psi, cosPsi, sinPsi};
-    next ^= 1;
-}
-
 bool IsMissing(double x, double y) {
     return x == 0 && y == 0;
 }
@@ -140,6 +90,10 @@ double HourLineAngleFromTan(const HourLineWall& wall, double v, double tanH) {
     return theta;
 }
 
+double AsymptoteAngle(double a, double b) {
+    return a == 0 ? kPi / 2 : std::fabs(std::atan(b / a));
+}
+
 HourLineWall HourLineWallOf(double d, double phi) {
     return {std::cos(d), std::sin(d), std::cos(phi), GuardedTan(phi)};
 }
@@ -150,10 +104,7 @@ double ClockHourLineAngleOn(const HourLineWall& wall, double h, double longitude
 
 HourCross IntersectHourLine(double theta, double a, double b, double c, double substyle) {
     double psi = theta + substyle;  // direction in the date-curve frame
-    double cosPsi = 0;
-    double sinPsi = 0;
-    CosSinOf(psi, cosPsi, sinPsi);
-    return IntersectHourLineAt(psi, cosPsi, sinPsi, a, b, c, AsymptoteAngle(a, b));
+    return IntersectHourLineAt(psi, std::cos(psi), std::sin(psi), a, b, c, AsymptoteAngle(a, b));
 }
 
 HourCross IntersectHourLineAt(double psi, double cosPsi, double sinPsi, double a, double b,
@@ -176,6 +127,7 @@ HourCross IntersectHourLineAt(double psi, double cosPsi, double sinPsi, double a
 
 HourCross StoredCross(const HourCross& cross) {
     HourCross stored = cross;
+    if (!cross.changes) return stored;
     if (!RoundWorkingReal(cross.x, stored.x) || !RoundWorkingReal(cross.y, stored.y)) {
         stored.x = 0;
         stored.y = 0;
@@ -184,7 +136,7 @@ HourCross StoredCross(const HourCross& cross) {
 }
 
 void StoreHourCross(const HourCross& cross) {
-    if (!cross.changes) return;
+    if (!cross.changes) return;  // the record keeps the crossing it holds
     HourCross stored = StoredCross(cross);
     DialData.CrossX = stored.x;
     DialData.CrossY = stored.y;

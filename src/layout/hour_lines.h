@@ -42,13 +42,18 @@ struct HourCross {
 };
 HourCross IntersectHourLine(double theta, double a, double b, double c, double substyle);
 
+// Half-angle of a date curve's asymptotes from its axis, |arctan(b / a)|; a right angle when a
+// is 0.
+double AsymptoteAngle(double a, double b);
+
 // The same for the direction psi = theta + substyle with its cosine and sine, on a curve whose
-// asymptotes make the angle |arctan(b / a)| with its axis (a right angle where a is 0).
+// asymptotes make the angle `asymptote` (AsymptoteAngle) with its axis.
 HourCross IntersectHourLineAt(double psi, double cosPsi, double sinPsi, double a, double b,
                               double c, double asymptote);
 
 // The crossing as CrossX and CrossY read back once StoreHourCross has written it: rounded to
-// the record's precision, (0, 0) for a point the record cannot hold.
+// the record's precision, (0, 0) for a point the record cannot hold; a crossing that leaves
+// the fields as they were is given back as it is.
 HourCross StoredCross(const HourCross& cross);
 
 // Writes a crossing into CrossX and CrossY as HourDateIntersection does (0, 0 for a point the
