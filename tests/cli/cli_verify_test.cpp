@@ -82,6 +82,18 @@ TEST_F(VerifyCliTest, AnOrdinaryDialPassesWithTheIssuesKeys) {
         EXPECT_NE(json.out.find(std::string("\"") + key + "\": "), std::string::npos) << key;
 }
 
+// A shell pipeline (`verify --json | jq`) gets the whole report, as a file does.
+TEST_F(VerifyCliTest, TheJsonReportComesWholeThroughAPipe) {
+    std::string dial = New("south", {"--latitude", "40,0", "--declination", "10,0"});
+    Ran toFile = Run({"verify", dial, "--json"});
+    std::vector<std::string> args = {MERIDIA_CLI_PATH, "--lang", "original", "verify", dial,
+                                     "--json"};
+    Ran piped = RunProgram(args, folder_.string(), StandardOutput::Pipe);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, toFile.out);
+    EXPECT_NE(piped.out.find("\"pass\": true\n}\n"), std::string::npos) << piped.out;
+}
+
 TEST_F(VerifyCliTest, CurvesAlongAnAsymptoteFail) {
     std::string dial =
         New("west", {"--latitude", "24,0", "--declination", "60,0", "--declination-side", "W",

@@ -52,11 +52,13 @@ void WriteJson(std::ostream& out, const verify::CheckReport& r, const verify::Er
     const verify::CheckTolerances& t = verify::kCheckTolerances;
     // The hour numbers stand by their lines and count as hour lines.
     const bool numbersWorse = r.hourNumbers.value > r.hourLines.value;
-    out << "{\n  \"hour_lines_deg\": "
-        << JsonWorst(numbersWorse ? verify::CheckedKind::HourNumber : verify::CheckedKind::HourLine,
-                     numbersWorse ? r.hourNumbers : r.hourLines, t.hourLineDeg);
-    out.seekp(-1, std::ios::cur);
-    out << ", \"numbers\": " << r.hourNumbers.strokes
+    // The hour lines' object takes two more fields: drop its closing brace before writing them
+    // (never by seeking the stream back, which a pipe cannot do).
+    std::string hourLines =
+        JsonWorst(numbersWorse ? verify::CheckedKind::HourNumber : verify::CheckedKind::HourLine,
+                  numbersWorse ? r.hourNumbers : r.hourLines, t.hourLineDeg);
+    hourLines.pop_back();
+    out << "{\n  \"hour_lines_deg\": " << hourLines << ", \"numbers\": " << r.hourNumbers.strokes
         << ", \"numbers_worst\": " << JsonNumber(r.hourNumbers.value) << "},\n";
     out << "  \"date_curves_deg\": "
         << JsonWorst(verify::CheckedKind::DateCurve, r.dateCurves, t.dateCurveDeg) << ",\n";
