@@ -21,6 +21,11 @@ double ClockHours::Angle(double h) const {
     return HourLineAngle(wall_, Degrees(v));
 }
 
+double ClockHours::HourOf(double theta) const {
+    const double v = HourAngleOfLine(wall_, theta) - longitude_ - offset_;
+    return std::remainder(v, 360) / 15;
+}
+
 double ShadowRatePerMinute(WorkingValues& working, const DateCurve& curve, const ClockHours& clock,
                            double substyleAngle, const LineDirection& line, double h, double e) {
     double hours = std::fabs(e * (1.0 / 60));
@@ -96,6 +101,21 @@ struct ClockHourSetting {
     bool exact;
 };
 
+// The shadow of clock hour h on `day`, equation of time included: where the line of that hour
+// angle meets the day's curve; false when it does not (the sun behind the wall then).
+bool ExactShadow(const ClockHourSetting& setting, const Day& day, double h, HourCross& cross) {
+    const LineDirection line(setting.clock.Angle(h + day.e / 60), setting.substyle);
+    if (day.curve.a >= 0 && std::fabs(line.psi) >= day.curve.asymptote) return false;
+    cross = IntersectHourLine(line, day.curve);
+    return cross.changes && !(cross.x == 0 && cross.y == 0);
+}
+
+// How far, in minutes of time, the step along the tangent may stray from its clock hour before
+// the shadow itself is drawn instead: just past the step's own error where the curves are
+// gentle (up to about 0.15 min on an ordinary wall, kept as it always was), and inside the
+// 0.2 min that a check of the drawing allows.
+constexpr double kStepToleranceMin = 0.17;
+
 // The point of clock hour h, whose line runs along `line`, on `day`.
 bool PointOnDay(const ClockHourSetting& setting, const Day& day, const LineDirection& line,
                 double h, WorkingValues& working, DrawingPoint& point) {
@@ -110,14 +130,10 @@ bool PointOnDay(const ClockHourSetting& setting, const Day& day, const LineDirec
     if (day.storable < 3) return false;
 
     const double e = day.e;
+    HourCross exact;
     if (setting.exact) {
-        // The shadow at the hour angle itself, equation of time included: where that hour's
-        // line meets the day's curve.
-        const LineDirection exact(setting.clock.Angle(h + e / 60), setting.substyle);
-        if (day.curve.a >= 0 && std::fabs(exact.psi) >= day.curve.asymptote) return false;
-        const HourCross cross = IntersectHourLine(exact, day.curve);
-        if (!cross.changes || (cross.x == 0 && cross.y == 0)) return false;
-        point = setting.plane.ToDrawing(cross.x, cross.y, day.curve.c);
+        if (!ExactShadow(setting, day, h, exact)) return false;
+        point = setting.plane.ToDrawing(exact.x, exact.y, day.curve.c);
         return IsFinitePoint(point.x, point.y);
     }
     const double rate =
@@ -135,6 +151,16 @@ bool PointOnDay(const ClockHourSetting& setting, const Day& day, const LineDirec
         // Along the tangent by the chord's length, towards later hours when e > 0.
         hx = hx + tx * rate * e / m;
         hy = hy + ty * rate * e / m;
+        // Where the curve bends hard (near its asymptotes) the step along the tangent leaves
+        // it, minutes of time off. There the shadow itself is drawn, or nothing on a day when
+        // the sun is behind the wall at that clock time.
+        const double theta = std::atan2(hx, hy + day.curve.c) - setting.substyle;
+        const double stepped = setting.clock.HourOf(theta);
+        if (std::fabs(std::remainder(stepped - (h + e / 60), 24)) * 60 > kStepToleranceMin) {
+            if (!ExactShadow(setting, day, h, exact)) return false;
+            hx = exact.x;
+            hy = exact.y;
+        }
     }
     point = setting.plane.ToDrawing(hx, hy, day.curve.c);
     return IsFinitePoint(point.x, point.y);

@@ -17,6 +17,8 @@ class ClockHours {
     ClockHours(double declination, double latitude, double longitude, double offset = 0);
     // The hour-line angle theta of clock hour h.
     double Angle(double h) const;
+    // The clock hour whose line has angle theta (the inverse of Angle).
+    double HourOf(double theta) const;
 
   private:
     HourLineWall wall_;

@@ -21,6 +21,10 @@ struct HourLineWall {
 // in [0, pi), morning lines in (-pi/2, 0] or (pi, 3pi/2).
 double HourLineAngle(const HourLineWall& wall, Degrees hourAngle);
 
+// The hour angle, in degrees from -180 to 180, whose shadow line has angle theta: the inverse
+// of HourLineAngle.
+double HourAngleOfLine(const HourLineWall& wall, double theta);
+
 // theta for solar hour h, hour angle 15 h, on a wall of declination d at latitude phi.
 double SolarHourLineAngle(double h, double d, double phi);
 

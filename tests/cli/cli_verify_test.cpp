@@ -86,24 +86,32 @@ TEST_F(VerifyCliTest, AnOrdinaryDialPassesWithTheIssuesKeys) {
 TEST_F(VerifyCliTest, TheJsonReportComesWholeThroughAPipe) {
     std::string dial = New("south", {"--latitude", "40,0", "--declination", "10,0"});
     Ran toFile = Run({"verify", dial, "--json"});
-    std::vector<std::string> args = {MERIDIA_CLI_PATH, "--lang", "original", "verify", dial,
-                                     "--json"};
+    std::vector<std::string> args = {MERIDIA_CLI_PATH, "--lang", "original",
+                                     "verify",         dial,     "--json"};
     Ran piped = RunProgram(args, folder_.string(), StandardOutput::Pipe);
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(piped.out, toFile.out);
     EXPECT_NE(piped.out.find("\"pass\": true\n}\n"), std::string::npos) << piped.out;
 }
 
-TEST_F(VerifyCliTest, CurvesAlongAnAsymptoteFail) {
+// Clock-hour curves along a date curve's asymptote, where a step along the curve's tangent
+// would stray minutes from the hour, are the shadow's own.
+TEST_F(VerifyCliTest, CurvesAlongAnAsymptotePass) {
     std::string dial =
         New("west", {"--latitude", "24,0", "--declination", "60,0", "--declination-side", "W",
                      "--first-hour", "4", "--last-hour", "9"});
     Ran json = Run({"verify", dial, "--json"});
-    EXPECT_EQ(json.status, 1);
-    EXPECT_NE(json.out.find("\"pass\": false"), std::string::npos);
+    EXPECT_EQ(json.status, 0) << json.out;
+    EXPECT_NE(json.out.find("\"pass\": true"), std::string::npos);
     Ran text = Run({"verify", dial});
-    EXPECT_EQ(text.status, 1);
-    EXPECT_NE(text.out.find("FAIL: past the tolerances"), std::string::npos);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("Pass"), std::string::npos) << text.out;
+}
+
+TEST_F(VerifyCliTest, ADocumentWithNoDialToMakeFails) {
+    Ran run = Run({"verify", std::string(MERIDIA_GOLDEN_DIR) + "/data/damaged_record.in.sol"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the dial has no real size to make"), std::string::npos) << run.err;
 }
 
 TEST_F(VerifyCliTest, NamesTheLinesWhereTheSunNeverShines) {

@@ -57,6 +57,20 @@ TEST_F(HourLinesTest, SouthWallLinesAreMirrorImages) {
     EXPECT_NEAR(eighteen, kPi / 2, 1e-6);
 }
 
+// The hour angle read back from a line's angle: the hour that line was drawn for, on walls
+// facing south, far east and far west, morning and afternoon, out to the lines behind the wall.
+TEST_F(HourLinesTest, HourAngleOfALineIsTheHourItWasDrawnFor) {
+    for (double latitude : {23.5, 40.0, 79.0})
+        for (double declination : {0.0, 35.0, -60.0, 88.0, -88.0}) {
+            const HourLineWall wall(DegToRad(declination), DegToRad(latitude));
+            for (double v = -172.5; v <= 172.5; v += 7.5) {
+                const double theta = HourLineAngle(wall, Degrees(v));
+                EXPECT_NEAR(HourAngleOfLine(wall, theta), v, 1e-9)
+                    << latitude << " " << declination << " " << v;
+            }
+        }
+}
+
 TEST_F(HourLinesTest, ClockHourAddsTheLongitude) {
     SetWall(45, 20, 10);
     double d = DialData.Declination, phi = DialData.Latitude;

@@ -37,13 +37,6 @@ CheckReport Check(const DesignOnFace& d) {
     return CheckDrawing(d.model, d.clock, d.placement, d.drawing);
 }
 
-// The extreme golden dials whose clock-hour curves run along a date curve's asymptote, where
-// the geometry's tangent step for the equation of time leaves minutes of error: their hour
-// lines, date curves and numbers are exact, their clock-hour curves are not.
-const std::set<std::string> kClockCurvesOff = {"declination_88_east", "declination_88_west",
-                                               "latitude_min",        "low_latitude_west",
-                                               "corner_low_east",     "corner_high_west"};
-
 TEST(DialCheck, GoldenDials) {
     int checked = 0;
     for (const auto& entry : fs::directory_iterator(std::string(MERIDIA_GOLDEN_DIR) + "/data")) {
@@ -60,12 +53,8 @@ TEST(DialCheck, GoldenDials) {
         EXPECT_LE(r.hourNumbers.value, kCheckTolerances.hourLineDeg);
         EXPECT_LE(r.dateCurves.value, kCheckTolerances.dateCurveDeg);
         EXPECT_GT(r.hourLines.strokes, 10u);
-        if (kClockCurvesOff.count(name)) {
-            EXPECT_GT(r.clockHourCurves.value, kCheckTolerances.clockHourCurveMin);
-            EXPECT_FALSE(r.Passes());
-        } else {
-            EXPECT_TRUE(r.Passes()) << CheckedLine(r);
-        }
+        // The extreme dials too, whose clock-hour curves run along a date curve's asymptote.
+        EXPECT_TRUE(r.Passes()) << CheckedLine(r);
         ++checked;
     }
     EXPECT_EQ(checked, 27);
