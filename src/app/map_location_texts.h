@@ -17,11 +17,11 @@ std::string MapCoordinateText(double degrees);
 std::string LongitudeLetter(double longitude, std::string_view westLetter);
 
 // A location value as the dialog's whole-degrees and decimals edits take it, rounded to two
-// decimals like MapCoordinateText. The decimals are written so that the dialog's decimals rule
-// reads them back as the value's two decimals: ".47" as "47", ".40" as "40", ".10" as "10",
-// ".00" as "0". That rule cannot express a fraction between 0 and 0.1, so ".01" to ".09" are
-// rounded to the nearest tenth it can express, ".00" (written "0") or ".10" (written "10"),
-// ".05" going to the even tenth, ".00".
+// decimals like MapCoordinateText. The decimals are written so that the dialog, and earlier
+// versions of it too, read them back as the value's two decimals: ".47" as "47", ".40" as "40",
+// ".10" as "10", ".00" as "0". Earlier versions read a leading zero as nothing ("05" as .5), so
+// ".01" to ".09" are rounded to the nearest tenth they read alike, ".00" (written "0") or ".10"
+// (written "10"), ".05" going to the even tenth, ".00".
 struct LocationTexts {
     std::string degrees;
     std::string decimals;

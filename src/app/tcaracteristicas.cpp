@@ -732,8 +732,8 @@ bool TCaracteristicas::PickCoordinates(const std::pair<AngleText, AngleText>& pl
         return false;
     }
     StoreControls(Properties);
-    // Each angle into its two edits, exactly as typed; decimal digits the decimals edit would
-    // misread (a leading zero) go over as minutes and seconds of the same value.
+    // Each angle into its two edits, exactly as typed; decimal digits with a leading zero, which
+    // earlier versions misread, go over as minutes and seconds of the same value.
     auto handOver = [](const AngleText& angle, std::string& degrees, std::string& decimals) {
         degrees = std::to_string(angle.degrees);
         if (auto text = angle.MinutesText()) {

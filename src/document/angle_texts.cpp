@@ -142,8 +142,8 @@ double AngleText::Value() const {
 
 std::optional<std::string> AngleText::MinutesText() const {
     if (!fraction.empty()) {
-        // Decimal degrees: their digits, as the decimals edit has always read them; a leading
-        // zero it would drop ("05" reads as 0.5) cannot be handed over.
+        // Decimal degrees: their digits; a leading zero, which earlier versions dropped ("05"
+        // read as 0.5), is not handed over.
         if (fraction[0] == '0') return std::nullopt;
         return fraction;
     }

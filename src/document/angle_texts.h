@@ -23,8 +23,9 @@ struct AngleText {
     // Degrees, negative to the south and west (and for a minus sign).
     double Value() const;
     // The decimals edit's text: minutes and seconds ("25'", "25'30\"", "0" for none), or the
-    // digits of decimal degrees. Empty for decimal digits with a leading zero, which the edit
-    // would read as another value.
+    // digits of decimal degrees. Empty for decimal digits with a leading zero: the decimals edit
+    // reads them as typed, but earlier versions of the program read "05" as .5, and a document
+    // must mean the same to them.
     std::optional<std::string> MinutesText() const;
 };
 

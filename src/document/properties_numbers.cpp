@@ -54,7 +54,13 @@ std::optional<double> ReadLocationValue(std::string_view degrees, std::string_vi
     // 64 bits, so that the magnitude of -2147483648 does not overflow.
     std::int64_t wholeMagnitude = std::llabs(std::int64_t{*whole});
     std::int64_t digitsMagnitude = std::llabs(std::int64_t{*digits});
-    return DecimalsToFraction(digitsMagnitude) + static_cast<double>(wholeMagnitude);
+    // Each digit typed is a place after the point, leading zeros too ("05" is .05). Without
+    // them this is the very division of DecimalsToFraction, so such values stay bit for bit.
+    const std::size_t first = decimals.find_first_of("0123456789");
+    double divisor = 1.0;
+    for (std::size_t i = first; i < decimals.size(); ++i) divisor *= 10.0;
+    const double fraction = digitsMagnitude == 0 ? 0.0 : digitsMagnitude / divisor;
+    return fraction + static_cast<double>(wholeMagnitude);
 }
 
 std::string FormatResultField(double value) {

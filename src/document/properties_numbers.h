@@ -17,9 +17,10 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text);
 // that brings it below 1 (45 -> 0.45, 40 -> 0.4, 125 -> 0.125, 0 -> 0).
 double DecimalsToFraction(std::int64_t n);
 
-// A location value in degrees from its whole-degrees and decimals texts, signs ignored. The
-// decimals text may instead hold minutes and seconds with their marks ("25'", "25'30\"",
-// ReadMinutesText). Empty when either text is neither.
+// A location value in degrees from its whole-degrees and decimals texts, signs ignored; the
+// decimal digits as written ("7", "05" is 7.05). The decimals text may instead hold minutes and
+// seconds with their marks ("25'", "25'30\"", ReadMinutesText). Empty when either text is
+// neither.
 std::optional<double> ReadLocationValue(std::string_view degrees, std::string_view decimals);
 
 // A result field's text: right-aligned in 10 characters with 4 decimals and a point, whatever the

@@ -273,6 +273,25 @@ TEST_F(CliTest, LocationsInDegreesAndMinutesAreExact) {
     EXPECT_EQ(Run({"new", Path("s.sol"), "--latitude", "40d25mS"}).status, 2);
 }
 
+TEST_F(CliTest, DecimalsKeepTheirLeadingZeros) {
+    ASSERT_EQ(Run({"new", Path("z.sol"), "--latitude", "40,05", "--longitude", "3,07",
+                   "--declination", "12,005"})
+                  .status,
+              0);
+    std::string json = Info(Path("z.sol"));
+    EXPECT_NEAR(Number(json, "LatitudeDegrees"), 40.05, 1e-9);
+    EXPECT_NEAR(Number(json, "Longitude"), -3.07, 1e-9);
+    EXPECT_NEAR(Number(json, "DeclinationDegrees"), 12.005, 1e-9);
+    EXPECT_EQ(String(json, "LatitudeDecText"), "05");
+    EXPECT_EQ(String(json, "DeclinationDecText"), "005");
+    // Opened and saved again, the document keeps its texts and their values.
+    ASSERT_EQ(
+        Run({"render", Path("z.sol"), "--png", Path("z.png"), "--save", Path("z2.sol")}).status, 0);
+    std::string again = Info(Path("z2.sol"));
+    EXPECT_EQ(Member(again, "Latitude"), Member(json, "Latitude"));
+    EXPECT_EQ(String(again, "LatitudeDecText"), "05");
+}
+
 struct RefusedCase {
     const char* situation;
     std::vector<std::string> options;

@@ -42,7 +42,7 @@ TEST(ReadAngleText, TheFormsPeopleTypeGiveTheExactValue) {
 TEST(ReadAngleText, RefusesWhatIsNoAngle) {
     for (const char* typed : {"", "abc", "40°61′", "40 25 61", "40°25′ north", "40 x", "°25"})
         EXPECT_FALSE(ReadAngleText(typed).has_value()) << typed;
-    // Decimal digits with a leading zero would read as another value in the decimals edit.
+    // Decimal digits with a leading zero would read as another value in earlier versions.
     EXPECT_FALSE(ReadAngleText("40.05")->MinutesText().has_value());
     EXPECT_FALSE(ReadAngleText("45")->marked) << "a bare number";
 }
@@ -72,9 +72,9 @@ TEST(ReadLocationValue, MinutesInTheDecimalsEditAreExact) {
     EXPECT_EQ(ReadLocationValue("40", "25'"), 40 + 25 / 60.0);
     EXPECT_EQ(ReadLocationValue("40", "05'"), 40 + 5 / 60.0);
     EXPECT_EQ(ReadLocationValue("40", "25'30\""), 40 + 25 / 60.0 + 30 / 3600.0);
-    // The decimal digits read as they always have.
+    // The decimal digits as written, a leading zero included (once misread as 40.5).
     EXPECT_EQ(ReadLocationValue("40", "25"), 40.25);
-    EXPECT_EQ(ReadLocationValue("40", "05"), 40.5);
+    EXPECT_EQ(ReadLocationValue("40", "05"), 40.05);
     EXPECT_FALSE(ReadLocationValue("40", "60'").has_value());
     EXPECT_FALSE(ReadLocationValue("40", "25'x").has_value());
 }

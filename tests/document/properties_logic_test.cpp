@@ -229,6 +229,43 @@ TEST_F(ComputeDialTest, WallThirtyDegreesWestAt45North) {
               RoundToReal6(DegToRad(RadToDeg(record_.SubstyleAngle))));
 }
 
+TEST_F(ComputeDialTest, LeadingZerosOfTheDecimalsCountForEveryLocationValue) {
+    model_.EdLatitudUni = "40";
+    model_.EdLatitudDec = "05";
+    model_.EdLongitudUni = "3";
+    model_.EdLongitudDec = "07";
+    model_.EdDeclinacionUni = "12";
+    model_.EdDeclinacionDec = "005";
+    ASSERT_TRUE(Compute()) << OnlyMessage();
+    EXPECT_EQ(double(record_.Latitude), RoundToReal6(DegToRad(40.05)));
+    EXPECT_EQ(double(record_.Longitude), RoundToReal6(-3.07));
+    EXPECT_EQ(double(record_.Declination), RoundToReal6(DegToRad(12.005)));
+    // The texts stay as typed.
+    EXPECT_EQ(RecordText(record_.LatitudeDecText), "05");
+    EXPECT_EQ(RecordText(record_.LongitudeDecText), "07");
+    EXPECT_EQ(RecordText(record_.DeclinationDecText), "005");
+}
+
+TEST(FillPropertiesFromRecord, AnOpenedDocumentRecomputesItsTextsAsWritten) {
+    // A document saved with the texts 40 and 05 but the latitude 40.5 (as leading zeros were
+    // once read) is drawn for 40.05 once opened; the texts are written back unchanged.
+    TPropertiesModel typed;
+    typed.EdLatitudUni = "40";
+    typed.EdLatitudDec = "5";
+    TDialData record{};
+    RecordingSink sink;
+    ASSERT_TRUE(ComputeDialFromProperties(sink, typed, record));
+    ASSERT_EQ(double(record.Latitude), RoundToReal6(DegToRad(40.5)));
+    StoreRecordText(record.LatitudeDecText, "05");
+
+    TPropertiesModel opened;
+    FillPropertiesFromRecord(opened, record);
+    ASSERT_TRUE(ComputeDialFromProperties(sink, opened, record));
+    EXPECT_EQ(double(record.Latitude), RoundToReal6(DegToRad(40.05)));
+    EXPECT_EQ(RecordText(record.LatitudeDecText), "05");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 struct FlagCase {
     const char* situation;
     const char* failingEdit;  // which later value is invalid

@@ -62,11 +62,38 @@ TEST(ReadLocationValue, IgnoresSignsAndNeedsBothTexts) {
     EXPECT_DOUBLE_EQ(*ReadLocationValue("45", "40"), 45.4);
     EXPECT_DOUBLE_EQ(*ReadLocationValue("-45", "40"), 45.4);
     EXPECT_DOUBLE_EQ(*ReadLocationValue("45", "-5"), 45.5);
-    EXPECT_DOUBLE_EQ(*ReadLocationValue("7", "05"), 7.5);  // leading zeros carry no weight
+    // A leading zero is a place after the point; it was once dropped, reading 7.5.
+    EXPECT_DOUBLE_EQ(*ReadLocationValue("7", "05"), 7.05);
     EXPECT_DOUBLE_EQ(*ReadLocationValue("-2147483648", "0"), 2147483648.0);
     EXPECT_FALSE(ReadLocationValue("45", ""));
     EXPECT_FALSE(ReadLocationValue("", "40"));
     EXPECT_FALSE(ReadLocationValue("45.4", "0"));
+}
+
+TEST(ReadLocationValue, EveryDecimalDigitIsAPlaceAfterThePoint) {
+    const struct {
+        const char* degrees;
+        const char* decimals;
+        double expected;
+    } cases[] = {
+        {"40", "05", 40.05},  {"40", "005", 40.005}, {"40", "050", 40.05}, {"40", "-05", 40.05},
+        {"40", " 05", 40.05}, {"40", "00", 40.0},    {"0", "09", 0.09},    {"3", "0001", 3.0001},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ReadLocationValue(c.degrees, c.decimals).value_or(-1), c.expected)
+            << c.degrees << "," << c.decimals;
+}
+
+TEST(ReadLocationValue, DigitsWithoutALeadingZeroReadBitForBitAsBefore) {
+    // Documents saved by earlier versions recompute to the same reals: the fraction is the
+    // division it has always been.
+    for (const char* decimals : {"0", "4", "40", "45", "66", "125", "999", "10", "2147483647"}) {
+        const double fraction = DecimalsToFraction(std::stoll(decimals));
+        for (const char* degrees : {"0", "3", "23", "40", "79"})
+            EXPECT_EQ(ReadLocationValue(degrees, decimals).value_or(-1),
+                      fraction + std::stod(degrees))
+                << degrees << "," << decimals;
+    }
 }
 
 TEST(FormatResultField, RightAlignsFourDecimalsInTenCharacters) {
