@@ -261,16 +261,17 @@ void TraceFaceHourCurves(const FaceSetting& s, int firstDay, int lastDay, DialDr
     const int n = options.subdivisions;
     const int dayStep = options.dayStep;
     struct Day {
+        int number;
         double sinD, cosD, shift;  // the equation of time as degrees of hour angle
+    };
+    auto dayOf = [&](int day) {
+        const double delta = g.sun->Declination(day) * kDegree;
+        return Day{day, std::sin(delta), std::cos(delta), g.sun->EquationOfTime(day) / 4};
     };
     std::vector<Day> days;
     const int firstStep = RoundToInt32(std::clamp(firstDay, -6, 365) / double(dayStep));
     const int lastStep = RoundToInt32(std::clamp(lastDay, -6, 365) / double(dayStep));
-    for (int j = firstStep; j <= lastStep; ++j) {
-        const int day = j * dayStep;
-        const double delta = g.sun->Declination(day) * kDegree;
-        days.push_back({std::sin(delta), std::cos(delta), g.sun->EquationOfTime(day) / 4});
-    }
+    for (int j = firstStep; j <= lastStep; ++j) days.push_back(dayOf(j * dayStep));
     const double base = g.wall.longitude.value + g.hourAngleOffset;
     drawing.progress.push_back({true, 0, 0, drawing.strokes.size()});
     for (int i = (n + 1) * options.firstHour; i <= (n + 1) * options.lastHour; ++i) {
@@ -281,24 +282,70 @@ void TraceFaceHourCurves(const FaceSetting& s, int firstDay, int lastDay, DialDr
         drawing.BeginStroke(StrokeKind::ClockHourCurve, h);
         // The tip's shadow at the clock time on each day: hour angle 15 h + longitude + the
         // zone's terms + the equation of time.
-        bool previousLit = false, previousInside = false;
-        DrawingPoint previous;
-        for (const Day& day : days) {
-            DrawingPoint p;
-            const bool lit = s.projector.ShadowAt(15 * h + base + day.shift, day.sinD, day.cosD, p);
-            const bool inside = lit && Inside(g.frame, p);
-            if (lit && previousLit && (inside || previousInside)) {
-                DrawingPoint from = previous, to = p;
-                if (inside && previousInside) {
-                    drawing.AddSegment(from, to, false);
+        auto shadowOn = [&](const Day& day, DrawingPoint& p) {
+            return s.projector.ShadowAt(15 * h + base + day.shift, day.sinD, day.cosD, p);
+        };
+        // Where the sun leaves the face or the horizon between a lit day and an unlit one: the
+        // last lit whole day towards the unlit one, then the moment within the next day, the
+        // sun's declination and equation of time taken as straight through that day.
+        auto edge = [&](const Day& lit, const Day& unlit) {
+            const int towards = unlit.number > lit.number ? 1 : -1;
+            Day good = lit, bad = unlit;
+            DrawingPoint p{};
+            shadowOn(lit, p);
+            for (int d = lit.number + towards; d != unlit.number; d += towards) {
+                const Day day = dayOf(d);
+                DrawingPoint q;
+                if (!shadowOn(day, q)) {
+                    bad = day;
+                    break;
+                }
+                good = day;
+                p = q;
+            }
+            const double declination[2] = {g.sun->Declination(good.number) * kDegree,
+                                           g.sun->Declination(bad.number) * kDegree};
+            double litPart = 0, unlitPart = 1;
+            for (int k = 0; k < 40; ++k) {
+                const double f = 0.5 * (litPart + unlitPart);
+                const double delta = declination[0] + f * (declination[1] - declination[0]);
+                const Day between{0, std::sin(delta), std::cos(delta),
+                                  good.shift + f * (bad.shift - good.shift)};
+                DrawingPoint q;
+                if (shadowOn(between, q)) {
+                    litPart = f;
+                    p = q;
                 } else {
-                    // Into or out of the frame: the piece up to its edge.
-                    ClipSegmentTo(g.frame.width, g.frame.height, from.x, from.y, to.x, to.y);
-                    drawing.AddSegment(from, to, true);
+                    unlitPart = f;
                 }
             }
+            return p;
+        };
+        // A piece of the curve: whole inside the frame, or the part up to the frame's edge; a
+        // piece that ends where the sun leaves is a run's end, as a date curve's.
+        auto piece = [&](DrawingPoint from, DrawingPoint to, bool runEnd) {
+            const bool fromInside = Inside(g.frame, from), toInside = Inside(g.frame, to);
+            if (!fromInside && !toInside) return;
+            if (fromInside && toInside) {
+                drawing.AddSegment(from, to, runEnd);
+                return;
+            }
+            ClipSegmentTo(g.frame.width, g.frame.height, from.x, from.y, to.x, to.y);
+            drawing.AddSegment(from, to, true);
+        };
+        bool previousLit = false;
+        DrawingPoint previous;
+        for (std::size_t j = 0; j < days.size(); ++j) {
+            DrawingPoint p;
+            const bool lit = shadowOn(days[j], p);
+            if (lit && previousLit) {
+                piece(previous, p, false);
+            } else if (lit && j > 0) {
+                piece(edge(days[j], days[j - 1]), p, true);
+            } else if (previousLit) {
+                piece(previous, edge(days[j - 1], days[j]), true);
+            }
             previousLit = lit;
-            previousInside = inside;
             previous = p;
         }
     }

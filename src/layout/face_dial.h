@@ -84,7 +84,8 @@ bool SunReachesFace(const FaceOrientation& face, const SolarModel& sun);
 
 // The clock-hour curves by projection over the days firstDay .. lastDay, with their progress
 // marks: the nodus's exact shadow at hour angle 15 h + longitude + the zone's terms + the
-// equation of time on each day.
+// equation of time on each day. A curve that leaves the light ends where it does: on the moment
+// between two days where the sun stands at the allowance above the horizon or the face.
 void ComputeFaceHourCurves(const DialGeometry& geometry, int firstDay, int lastDay,
                            DialDrawing& drawing);
 

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/accurate_sun.h"
@@ -255,7 +258,9 @@ TEST_P(FaceDialTest, EveryVertexIsTheShadowOfItsHourOrDate) {
                         ++dateVertices;
                         break;
                     case StrokeKind::ClockHourCurve: {
-                        if (seg.clipped) break;  // an end cut at the frame's edge
+                        // An end cut at the frame's edge, or where the sun leaves between two
+                        // days.
+                        if (seg.clipped) break;
                         // The day of this declination whose clock time is nearest.
                         double best = std::numeric_limits<double>::infinity();
                         for (int day = -6; day <= 365; ++day) {
@@ -320,6 +325,52 @@ TEST_P(FaceDialTest, EverySunlitHourIsDrawn) {
         }
     }
     EXPECT_GT(seen, 3);
+}
+
+// A clock-hour curve that meets the edge of the sunlit part of the face ends on it: each end of
+// a run that is neither at the frame nor at the first or last day of its half year is the
+// shadow of a sun within 0.01 degrees of the allowance above the horizon or the face.
+TEST_P(FaceDialTest, ClockHourCurvesEndWhereTheSunLeaves) {
+    const double endDeclinations[] = {geometry_.sun->Declination(-6),
+                                      geometry_.sun->Declination(171),
+                                      geometry_.sun->Declination(360)};
+    auto onFrame = [&](DrawingPoint p) {
+        return p.x < 1e-6 || p.y < 1e-6 || p.x > geometry_.frame.width - 1e-6 ||
+               p.y > geometry_.frame.height - 1e-6;
+    };
+    int atTheEdge = 0;
+    double worst = 0;
+    for (const Stroke& stroke : drawing_.strokes) {
+        if (stroke.kind != StrokeKind::ClockHourCurve) continue;
+        // A run's ends are the points that only one of its segments has (a clipped segment may
+        // run either way).
+        std::map<std::pair<double, double>, int> uses;
+        for (const Segment& seg : drawing_.SegmentsOf(stroke))
+            for (DrawingPoint p : {seg.from, seg.to}) ++uses[{p.x, p.y}];
+        for (const auto& [at, count] : uses) {
+            if (count != 1) continue;
+            const DrawingPoint p{at.first, at.second};
+            if (onFrame(p)) continue;
+            const auto light = model_->SunAt(p);
+            const bool yearEnd =
+                std::any_of(std::begin(endDeclinations), std::end(endDeclinations),
+                            [&](double d) { return std::fabs(light.declination - d) < 0.01; });
+            if (yearEnd) continue;
+            const double off = std::min(std::fabs(light.altitude - kSunAllowanceDeg),
+                                        std::fabs(light.aboveFace - kSunAllowanceDeg));
+            EXPECT_LT(off, 0.01) << "clock hour " << stroke.hour << " ends at " << p.x << "," << p.y
+                                 << ", the sun " << light.altitude << " high, " << light.aboveFace
+                                 << " above the face";
+            worst = std::max(worst, off);
+            ++atTheEdge;
+        }
+    }
+    RecordProperty("ends_at_the_edge", atTheEdge);
+    RecordProperty("worst_degrees_off_the_edge", std::to_string(worst));
+    // Each of these faces has curves that leave the light inside the frame.
+    if (GetParam().reclination != 90) {
+        EXPECT_GT(atTheEdge, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, FaceDialTest, ::testing::ValuesIn(kCases));
