@@ -166,11 +166,26 @@ void FullSizeSink::EndStroke(const Stroke&) {
 }
 
 void FullSizeSink::AddHourNumber(const HourNumber& n) {
-    if (n.at.x == 0 || n.at.y == 0) return;  // a piece clipped away
+    const bool onLine = n.outward.x != 0 || n.outward.y != 0;
+    if (!onLine && (n.at.x == 0 || n.at.y == 0)) return;  // a piece clipped away
     if (!std::isfinite(n.at.x) || !std::isfinite(n.at.y)) return;
     PointMm at = Mm(n.at);
-    if (IsOnTheFoot(at.x, at.y, mounting_.foot.x, numberHeight_ * numberScale_)) return;
     LabelMm label{NumberText(n.hour, numerals_), at, numberHeight_ * numberScale_};
+    if (onLine) {
+        // On its line inside the end, at the first place clear of the other numbers.
+        const RectMm size = LabelBox(label);
+        for (int step = 0; step < kNumberSteps; ++step) {
+            const BoxCorner c = NumberBoxOnLine(at.x, at.y, n.outward.x, n.outward.y, size.Width(),
+                                                size.Height(), step, d_.widthMm, d_.heightMm);
+            label.at = {c.x, c.y};
+            if (placer_.Place(c.x, c.y, size.Width(), size.Height())) {
+                numbers_.push_back(std::move(label));
+                return;
+            }
+        }
+        return;
+    }
+    if (IsOnTheFoot(at.x, at.y, mounting_.foot.x, numberHeight_ * numberScale_)) return;
     RectMm box = LabelBox(label);
     if (!placer_.Place(box.left, box.top, box.Width(), box.Height())) return;
     numbers_.push_back(std::move(label));

@@ -166,11 +166,16 @@ void ComputeFaceHourLines(const FaceSetting& s, DialDrawing& drawing) {
                 const DrawingPoint from = points.front(), to = points.back();
                 drawing.AddSegment(from, to, true);
                 if (!wholeHour || g.options.completeLines) return;
-                // The number at the end farther from the nodus.
+                // The number at the end farther from the nodus, on the line inside that end.
                 const DrawingPoint f = s.nodus.foot;
                 const bool atFrom =
                     std::hypot(from.x - f.x, from.y - f.y) > std::hypot(to.x - f.x, to.y - f.y);
-                drawing.AddNumber(h + k, atFrom ? from : to);
+                const DrawingPoint end = atFrom ? from : to, other = atFrom ? to : from;
+                const double length = std::hypot(end.x - other.x, end.y - other.y);
+                if (!(length > 0)) return;
+                drawing.AddNumber(h + k, end);
+                drawing.numbers.back().outward = {(end.x - other.x) / length,
+                                                  (end.y - other.y) / length};
             });
     }
 }
@@ -637,6 +642,9 @@ DialDrawing ComputeFaceDrawing(const DialGeometry& geometry, const WorkingValues
         SplitAtTheSubstyle(geometry, nodus.hasStyleFoot ? nodus.styleFoot : nodus.foot,
                            DrawingPoint{d.y, -d.x}, drawing);
     }
+    // The numbers stand on their lines, among the curves: they are written after every line,
+    // which would otherwise cover them.
+    for (HourNumber& number : drawing.numbers) number.strokesBefore = drawing.strokes.size();
     return drawing;
 }
 

@@ -77,12 +77,13 @@ void CanvasSink::DrawSegment(double x1, double y1, double x2, double y2) {
 }
 
 void CanvasSink::AddHourNumber(const HourNumber& number) {
-    DrawHourLabel(number.hour, number.at.x, number.at.y);
+    DrawHourLabel(number.hour, number.at.x, number.at.y, number.outward);
 }
 
-void CanvasSink::DrawHourLabel(double hour, double x, double y) {
+void CanvasSink::DrawHourLabel(double hour, double x, double y, DrawingPoint outward) {
     if (hour <= 0) hour += 12;
-    if (x == 0 || y == 0) return;
+    const bool onLine = outward.x != 0 || outward.y != 0;
+    if (!onLine && (x == 0 || y == 0)) return;
     if (!std::isfinite(hour) || !std::isfinite(x) || !std::isfinite(y)) return;
     // The original dial's numbers are the canvas's own black.
     const bool coloured = style_.colours != ColourScheme::Original;
@@ -97,14 +98,24 @@ void CanvasSink::DrawHourLabel(double hour, double x, double y) {
     if (sized)
         canvas_.SetFontSize(
             std::max(1, static_cast<int>(std::lround(points * style_.numberSizePercent / 100.0))));
-    PlaceText(HourNumberText(hour, style_.numerals), x, y);
+    const std::string text = HourNumberText(hour, style_.numerals);
+    if (onLine) {
+        const double width = canvas_.TextWidth(text), height = canvas_.TextHeight();
+        for (int step = 0; step < kNumberSteps; ++step) {
+            const BoxCorner c = NumberBoxOnLine(x, y, outward.x, outward.y, width, height, step,
+                                                rect_.width, rect_.height);
+            if (PlaceText(text, c.x, c.y, false)) break;
+        }
+    } else {
+        PlaceText(text, x, y, true);
+    }
     if (sized) canvas_.SetFontSize(points);
     if (coloured) canvas_.SetTextColour(kBlackRgb);
 }
 
-bool CanvasSink::PlaceText(const std::string& text, double x, double y) {
+bool CanvasSink::PlaceText(const std::string& text, double x, double y, bool clearOfFoot) {
     double height = canvas_.TextHeight();
-    if (IsOnTheFoot(x, y, footX_, height)) return false;
+    if (clearOfFoot && IsOnTheFoot(x, y, footX_, height)) return false;
     double deviceX = NumberCoordinate(x, rect_.left);
     double deviceY = NumberCoordinate(y, rect_.top);
     if (std::fabs(deviceX) > kMaxDeviceCoordinate || std::fabs(deviceY) > kMaxDeviceCoordinate)
@@ -138,7 +149,7 @@ void CanvasSink::AddLabel(const DrawingLabel& label) {
     for (double shift : kLabelShifts) {
         double shifted = y + shift * canvas_.TextHeight();
         if (shifted < 0 || shifted > rect_.height - canvas_.TextHeight()) continue;
-        if (PlaceText(label.text, x, shifted)) break;
+        if (PlaceText(label.text, x, shifted, true)) break;
     }
     canvas_.SetTextColour(kBlackRgb);
 }

@@ -40,7 +40,10 @@ class CanvasSink : public DrawingSink {
     // colours' number colour, with its top-left corner at
     // drawing point (x, y). No number is written at a point with x = 0 or y = 0 (a line clipped
     // away), within the text's own height of the gnomon foot, or over a number already written.
-    void DrawHourLabel(double hour, double x, double y);
+    // With an `outward` direction (a dial drawn by projection), (x, y) is the end of the line
+    // and the number stands on the line inside it (NumberBoxOnLine), at the first of its places
+    // clear of the numbers already written.
+    void DrawHourLabel(double hour, double x, double y, DrawingPoint outward = {0, 0});
 
     Canvas& canvas() { return canvas_; }
 
@@ -53,9 +56,9 @@ class CanvasSink : public DrawingSink {
     virtual Rgb TextColourOf(const LineLook& look) const = 0;
 
   private:
-    // Writes `text` with its top-left corner at drawing point (x, y) by the numbers' rules;
-    // false when it is not written.
-    bool PlaceText(const std::string& text, double x, double y);
+    // Writes `text` with its top-left corner at drawing point (x, y) by the numbers' rules (clear
+    // of the original wall's gnomon foot when asked); false when it is not written.
+    bool PlaceText(const std::string& text, double x, double y, bool clearOfFoot);
 
     Canvas& canvas_;
     DrawingRect rect_;

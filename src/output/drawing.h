@@ -74,6 +74,10 @@ struct HourNumber {
     double hour = 0;  // solar hour from noon plus the numbering's offset; 0 and below read 12 more
     DrawingPoint at;  // a point with x = 0 or y = 0 marks a piece clipped away: no number
     std::size_t strokesBefore = 0;  // drawn after this many strokes of the drawing
+    // On a dial drawn by projection, the direction in which the line leaves its end `at` (a
+    // unit vector): the number then stands on its line inside that end, inside the frame
+    // (NumberBoxOnLine). (0, 0): the box's top-left corner at `at`, as on the original wall.
+    DrawingPoint outward{0, 0};
 };
 
 // A report of the clock-hour curves' progress.

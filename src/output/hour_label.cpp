@@ -24,6 +24,21 @@ bool IsOnTheFoot(double x, double y, double footX, double height) {
     return std::hypot(x - footX, y) < height;
 }
 
+BoxCorner NumberBoxOnLine(double endX, double endY, double outX, double outY, double width,
+                          double height, int step, double frameWidth, double frameHeight) {
+    // From the box's centre to its edge along the line.
+    const double ax = std::fabs(outX), ay = std::fabs(outY);
+    double reach = std::max(width, height);
+    if (ax > 1e-12) reach = std::min(reach, 0.5 * width / ax);
+    if (ay > 1e-12) reach = std::min(reach, 0.5 * height / ay);
+    const double gap = 0.2 * height;
+    const double back = reach + gap + step * (2 * reach + gap);
+    BoxCorner corner{endX - back * outX - 0.5 * width, endY - back * outY - 0.5 * height};
+    corner.x = std::max(0.0, std::min(corner.x, frameWidth - width));
+    corner.y = std::max(0.0, std::min(corner.y, frameHeight - height));
+    return corner;
+}
+
 bool HourNumberPlacer::Place(double x, double y, double width, double height) {
     Box box{x, y, x + width, y + height};
     double area = width * height;

@@ -3,8 +3,10 @@
 // and the mounting text that says so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "astro/angles.h"
 #include "fullsize/full_size_dial.h"
@@ -85,6 +87,36 @@ TEST(PlaneFullSize, AnEquatorialFaceGetsARodSquareToIt) {
     // The style's foot is the nodus's foot, and the hour lines leave it 15 degrees apart.
     EXPECT_NEAR(std::hypot(m.foot.x - m.perpendicularFoot.x, m.foot.y - m.perpendicularFoot.y), 0,
                 1e-6);
+}
+
+TEST(PlaneFullSize, TheHourNumbersStandOnTheDialClearOfEachOther) {
+    // A horizontal dial, a reclined face and a polar one: every whole hour line's number is
+    // written, inside the dial's real size, and no two boxes share half of the smaller.
+    for (const DialDesign& design : {Face(52, 0, 90), Face(45, 20, 40), Face(40, 0, 50)}) {
+        const FullSizeDial dial = ComputeFullSizeDial(design, WorkingValues{});
+        int wholeHours = 0;
+        for (const PolylineMm& line : dial.drawing.lines)
+            wholeHours += line.role == LineRole::HourLine && std::trunc(line.hour) == line.hour;
+        std::vector<RectMm> boxes;
+        for (const LabelMm& label : dial.drawing.labels) {
+            if (label.layer != Layer::HourLabels) continue;
+            const RectMm box = LabelBox(label);
+            EXPECT_GE(box.left, -1e-9) << label.text;
+            EXPECT_GE(box.top, -1e-9) << label.text;
+            EXPECT_LE(box.right, dial.drawing.widthMm + 1e-9) << label.text;
+            EXPECT_LE(box.bottom, dial.drawing.heightMm + 1e-9) << label.text;
+            for (const RectMm& other : boxes) {
+                const double w = std::min(box.right, other.right) - std::max(box.left, other.left);
+                const double h = std::min(box.bottom, other.bottom) - std::max(box.top, other.top);
+                const double smaller =
+                    std::min(box.Width() * box.Height(), other.Width() * other.Height());
+                EXPECT_FALSE(w > 0 && h > 0 && 2 * w * h >= smaller) << label.text;
+            }
+            boxes.push_back(box);
+        }
+        EXPECT_GE(wholeHours, 5);
+        EXPECT_GE(static_cast<int>(boxes.size()), wholeHours);
+    }
 }
 
 TEST(PlaneFullSize, AFaceTheSunNeverReachesHasNothingToMake) {
