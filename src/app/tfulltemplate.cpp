@@ -17,9 +17,10 @@
 
 #include "app/language_locale.h"
 #include "app/platform.h"
-#include "fullsize/sheet_drawing.h"
 #include "document/dial_data.h"
 #include "document/properties_model.h"
+#include "fullsize/gnomon_plate.h"
+#include "fullsize/sheet_drawing.h"
 #include "fullsize/transfer_grid.h"
 #include "qt_output/full_size_output.h"
 #include "verify/report_text.h"
@@ -121,7 +122,11 @@ TFullSizeTemplate::TFullSizeTemplate(Platform& platform, fullsize::FullSizeDial 
             box->setLocale(LanguageLocale());
         }
         UnaPagina->setText(tr("&Single page of the real size (plotter, print shop)"));
-        SoloGnomon->setText(tr("&Gnomon plate and mounting sheet only"));
+        // An equatorial face's gnomon is a rod; every other face's, a plate.
+        SoloGnomon->setText(fullsize::GnomonBuildOf(dial_.mounting) ==
+                                    fullsize::GnomonBuild::SquareRod
+                                ? tr("&Gnomon rod and mounting sheet only")
+                                : tr("&Gnomon plate and mounting sheet only"));
         Comprobado->setText(tr("C&hecked against the sky, with the error budget"));
         Cuadricula->setText(tr("Transfer &grid of 10 cm squares"));
         const std::pair<QWidget*, QString> captions[] = {

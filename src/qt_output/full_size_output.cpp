@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "fileio/safe_file_writer.h"
+#include "fullsize/gnomon_plate.h"
 #include "qt_output/qt_file_output.h"
 #include "text/translate.h"
 
@@ -487,8 +488,12 @@ int PaintTemplate(QPagedPaintDevice& device, const TemplateContent& c) {
                            Tr(Translatable("FullSizeTemplate", "Sheet")));
                 break;
             case 2:
-                PaintSheet(m, plate, plan.plateSheets, *page.tile,
-                           Tr(Translatable("FullSizeTemplate", "Gnomon plate")));
+                // What is built: a rod square to an equatorial face, a plate on any other.
+                PaintSheet(
+                    m, plate, plan.plateSheets, *page.tile,
+                    fullsize::GnomonBuildOf(c.dial->mounting) == fullsize::GnomonBuild::SquareRod
+                        ? Tr(Translatable("FullSizeTemplate", "Gnomon rod"))
+                        : Tr(Translatable("FullSizeTemplate", "Gnomon plate")));
                 break;
             default:
                 PaintMounting(m, c);

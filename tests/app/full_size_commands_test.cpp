@@ -269,5 +269,78 @@ TEST_F(DrawnDial, TheCheckAndTheGridAreOptionsOfTheTemplate) {
     dialog->close();
 }
 
+// The template and the export of dials on other planes: each opens on its own gnomon (the
+// triangle plate of a horizontal dial, the plate parallel to a polar face, the rod square to an
+// equatorial one), and writes its PDF, SVG and millimetre DXF.
+TEST_F(DrawnDial, TheTemplateOfADialOnAnotherPlaneShowsItsOwnGnomon) {
+    struct Case {
+        const char* name;
+        const char* latitude;
+        const char* declination;
+        const char* reclination;
+        const char* gnomonOnly;  // the caption of the gnomon-only choice
+        const char* mounting;    // words of the mounting sheet
+        const char* sheet;       // the heading of the gnomon's first sheet
+    };
+    const Case cases[] = {
+        {"horizontal", "52", "0", "90", "&Gnomon plate and mounting sheet only",
+         "Style foot:", "Gnomon plate A1"},
+        {"polar", "40", "0", "50", "&Gnomon plate and mounting sheet only",
+         "Polar face:", "Gnomon plate A1"},
+        {"equatorial", "40", "180", "40", "&Gnomon rod and mounting sheet only",
+         "Equatorial face:", "Gnomon rod A1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteDocument(QString(c.name) + ".sol", [&](TPropertiesModel& m) {
+            m.UsePlane = true;
+            m.EdLatitudUni = c.latitude;
+            m.EdLatitudDec = "0";
+            m.EdDeclinacionUni = c.declination;
+            m.EdDeclinacionDec = "0";
+            m.EdReclinacion = c.reclination;
+        });
+        AnswerDialogWith("BitBtn1");  // opened, then drawn
+        Main().OpenDocument(path);
+        ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join("; ").toStdString();
+        ASSERT_TRUE(Find<QAction>(Main(), "Plantilla1")->isEnabled());
+
+        Find<QAction>(Main(), "Plantilla1")->trigger();
+        auto* dialog = Main().findChild<TFullSizeTemplate*>("TFullSizeTemplate");
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->Plan().has_value())
+            << Find<QLabel>(*dialog, "Paginas")->text().toStdString();
+        EXPECT_EQ(Find<QCheckBox>(*dialog, "SoloGnomon")->text(), c.gnomonOnly);
+        const QString pdf = Path(QString(c.name) + ".pdf");
+        const int pages = dialog->Plan()->PageCount();
+        ASSERT_TRUE(dialog->WritePdfTo(pdf));
+        ASSERT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+        const QByteArray bytes = FileBytes(pdf);
+        ASSERT_TRUE(bytes.startsWith("%PDF"));
+        EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                      bytes.count("/Type /Page "),
+                  pages);
+        const QString mounting = PageText(pdf, pages);
+        EXPECT_TRUE(mounting.contains(c.mounting)) << mounting.toStdString();
+        // The gnomon's sheets come last before the mounting sheet.
+        const int firstGnomonSheet =
+            pages - static_cast<int>(dialog->Plan()->plateSheets.tiles.size());
+        const QString sheet = PageText(pdf, firstGnomonSheet);
+        EXPECT_TRUE(sheet.contains(c.sheet)) << sheet.toStdString();
+        dialog->close();
+        delete dialog;
+
+        const QString svg = Path(QString(c.name) + ".svg"), dxf = Path(QString(c.name) + "-mm.dxf");
+        platform.saveAnswers = {svg, dxf};
+        Find<QAction>(Main(), "ExportarReal1")->trigger();
+        Find<QAction>(Main(), "ExportarReal1")->trigger();
+        ASSERT_TRUE(platform.errors.isEmpty()) << platform.errors.join("\n").toStdString();
+        EXPECT_TRUE(FileBytes(svg).contains("<g id=\"hour-lines\">"));
+        EXPECT_TRUE(FileBytes(svg).contains("<g id=\"gnomon\">")) << c.name;
+        EXPECT_TRUE(FileBytes(dxf).contains("\nhour-lines\n"));
+        EXPECT_TRUE(FileBytes(dxf).contains("\ngnomon\n"));
+    }
+}
+
 }  // namespace
 }  // namespace meridia::testing

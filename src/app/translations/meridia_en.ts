@@ -327,6 +327,10 @@
         <translation>Sheet</translation>
     </message>
     <message>
+        <source>Gnomon rod</source>
+        <translation>Gnomon rod</translation>
+    </message>
+    <message>
         <source>Gnomon plate</source>
         <translation>Gnomon plate</translation>
     </message>
@@ -1253,6 +1257,10 @@ that is, the east</translation>
     <message>
         <source>&amp;Single page of the real size (plotter, print shop)</source>
         <translation>&amp;Single page of the real size (plotter, print shop)</translation>
+    </message>
+    <message>
+        <source>&amp;Gnomon rod and mounting sheet only</source>
+        <translation>&amp;Gnomon rod and mounting sheet only</translation>
     </message>
     <message>
         <source>&amp;Gnomon plate and mounting sheet only</source>

@@ -327,6 +327,10 @@
         <translation>Hoja</translation>
     </message>
     <message>
+        <source>Gnomon rod</source>
+        <translation>Varilla del gnomon</translation>
+    </message>
+    <message>
         <source>Gnomon plate</source>
         <translation>Placa del gnomon</translation>
     </message>
@@ -1253,6 +1257,10 @@ es decir, al este</translation>
     <message>
         <source>&amp;Single page of the real size (plotter, print shop)</source>
         <translation>&amp;Una sola página del tamaño real (plóter, imprenta)</translation>
+    </message>
+    <message>
+        <source>&amp;Gnomon rod and mounting sheet only</source>
+        <translation>Solo la varilla del &amp;gnomon y la hoja de montaje</translation>
     </message>
     <message>
         <source>&amp;Gnomon plate and mounting sheet only</source>
