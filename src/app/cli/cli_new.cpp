@@ -111,7 +111,7 @@ std::vector<CliOption> NewOptions(TPropertiesModel& m, TDialFamilies& f, bool& h
         {"--latitude", "DEG,DEC",
          "latitude north: whole degrees, comma, decimal\n"
          "digits, as typed in the dialog (45,40 is 45.40\n"
-         "degrees, 45,5 is 45.5), or degrees and minutes\n"
+         "degrees, 45,05 is 45.05), or degrees and minutes\n"
          "(40d25m, 40d25m30s); 23.45 to 80. Default 45,40",
          [&m](const std::string& v) {
              if (SetLocationEdits("--latitude", v, m.EdLatitudUni, m.EdLatitudDec) == 'S')
