@@ -21,6 +21,7 @@
 #include "document/dial_extension.h"
 #include "layout/dial_drawing.h"
 #include "layout/face_dial.h"
+#include "shadow_model.h"
 
 namespace meridia {
 namespace {
@@ -482,6 +483,47 @@ TEST(FaceDialPathTest, SunlitOnlyKeepsTheOriginalLayout) {
     const double styleLength = std::hypot(nodus.foot.x - nodus.styleFoot.x,
                                           nodus.foot.y - nodus.styleFoot.y, nodus.height);
     EXPECT_NEAR(styleLength, g.frame.gnomonLength, 1e-9 * g.frame.gnomonLength);
+}
+
+// The same on today's wall drawn "only where the sun shines", against the wall's own shadow
+// model (shadow_model.h): a wall declining 60 degrees west loses the morning sun.
+TEST(FaceDialPathTest, SunlitOnlyClockHourCurvesEndWhereTheSunLeavesTheWall) {
+    FaceCase c{"wall 60 W at 40 N", 40, -60, 0};
+    DialGeometry g = GeometryOf(c);
+    g.frame = FrameForRectangle(1400, 1000, 40 * kDeg);
+    g.face.sunlitOnly = true;
+    const shadow::Wall wall{40 * kDeg, -60 * kDeg, g.frame.gnomonLength, g.frame.footX};
+    const DialDrawing drawing = ComputeDialDrawing(g, WorkingValues{}, DrawingOrder::Dxf);
+    const double yearEnds[] = {g.sun->Declination(-6), g.sun->Declination(171),
+                               g.sun->Declination(360)};
+    int atTheEdge = 0;
+    for (const Stroke& stroke : drawing.strokes) {
+        if (stroke.kind != StrokeKind::ClockHourCurve) continue;
+        std::map<std::pair<double, double>, int> uses;
+        for (const Segment& seg : drawing.SegmentsOf(stroke))
+            for (DrawingPoint p : {seg.from, seg.to}) ++uses[{p.x, p.y}];
+        for (const auto& [at, count] : uses) {
+            const DrawingPoint p{at.first, at.second};
+            if (count != 1 || p.x < 1e-6 || p.y < 1e-6 || p.x > g.frame.width - 1e-6 ||
+                p.y > g.frame.height - 1e-6)
+                continue;
+            double delta = 0, h = 0;
+            wall.SunOf(p, delta, h);
+            if (std::any_of(std::begin(yearEnds), std::end(yearEnds),
+                            [&](double d) { return std::fabs(delta / kDeg - d) < 0.01; }))
+                continue;
+            const shadow::V sun = shadow::Sun(wall.phi, delta, h);
+            const double altitude = std::asin(sun.u) / kDeg;
+            const double aboveWall = std::asin(shadow::Dot(sun, wall.Normal())) / kDeg;
+            EXPECT_LT(std::min(std::fabs(altitude - kSunAllowanceDeg),
+                               std::fabs(aboveWall - kSunAllowanceDeg)),
+                      0.01)
+                << "clock hour " << stroke.hour << ": the sun " << altitude << " high, "
+                << aboveWall << " above the wall";
+            ++atTheEdge;
+        }
+    }
+    EXPECT_GT(atTheEdge, 3);
 }
 
 TEST(FaceDialPathTest, AFaceTheSunNeverReachesDrawsNothing) {
