@@ -184,11 +184,17 @@ std::vector<std::string> DialSummary(const TDialData& r, const MountingValues& m
         filled(Translatable("FullSizeTemplate", "Wall declination %1"),
                {Degrees(RadToDeg(r.Declination), east.c_str(), west.c_str())}),
         filled(Translatable("FullSizeTemplate", "Dial %1 cm wide, %2 cm high"), {width, height}),
-        filled(
-            Translatable("FullSizeTemplate",
+        // An equatorial face's style stands square to it: it has no substyle to give.
+        GnomonBuildOf(m) == GnomonBuild::SquareRod
+            ? filled(Translatable("FullSizeTemplate",
+                                  "Style angle %1 (square to the face, no substyle), gnomon "
+                                  "length for this drawing %2"),
+                     {FormatDegrees(m.styleAngleDeg), FormatMm(m.gnomonLengthMm)})
+            : filled(Translatable(
+                         "FullSizeTemplate",
                          "Style angle %1, substyle angle %2 %3, gnomon length for this drawing %4"),
-            {FormatDegrees(m.styleAngleDeg), FormatDegrees(std::fabs(m.substyleAngleDeg)),
-             SubstyleSide(m.substyleAngleDeg), FormatMm(m.gnomonLengthMm)}),
+                     {FormatDegrees(m.styleAngleDeg), FormatDegrees(std::fabs(m.substyleAngleDeg)),
+                      SubstyleSide(m.substyleAngleDeg), FormatMm(m.gnomonLengthMm)}),
     };
     if (e.plane) {
         char reclination[32];

@@ -281,14 +281,15 @@ TEST_F(DrawnDial, TheTemplateOfADialOnAnotherPlaneShowsItsOwnGnomon) {
         const char* gnomonOnly;  // the caption of the gnomon-only choice
         const char* mounting;    // words of the mounting sheet
         const char* sheet;       // the heading of the gnomon's first sheet
+        const char* style;       // the gnomon's line of the summary
     };
     const Case cases[] = {
         {"horizontal", "52", "0", "90", "&Gnomon plate and mounting sheet only",
-         "Style foot:", "Gnomon plate A1"},
+         "Style foot:", "Gnomon plate A1", "substyle angle"},
         {"polar", "40", "0", "50", "&Gnomon plate and mounting sheet only",
-         "Polar face:", "Gnomon plate A1"},
+         "Polar face:", "Gnomon plate A1", "substyle angle"},
         {"equatorial", "40", "180", "40", "&Gnomon rod and mounting sheet only",
-         "Equatorial face:", "Gnomon rod A1"},
+         "Equatorial face:", "Gnomon rod A1", "(square to the face, no substyle)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +323,7 @@ TEST_F(DrawnDial, TheTemplateOfADialOnAnotherPlaneShowsItsOwnGnomon) {
                   pages);
         const QString mounting = PageText(pdf, pages);
         EXPECT_TRUE(mounting.contains(c.mounting)) << mounting.toStdString();
+        EXPECT_TRUE(mounting.contains(c.style)) << mounting.toStdString();
         // The gnomon's sheets come last before the mounting sheet.
         const int firstGnomonSheet =
             pages - static_cast<int>(dialog->Plan()->plateSheets.tiles.size());

@@ -395,6 +395,10 @@
         <translation>The dial&apos;s top edge lies %1 below the paper&apos;s top edge on the sheets of row A.</translation>
     </message>
     <message>
+        <source>Style angle %1 (square to the face, no substyle), gnomon length for this drawing %2</source>
+        <translation>Style angle %1 (square to the face, no substyle), gnomon length for this drawing %2</translation>
+    </message>
+    <message>
         <source>Style angle %1, substyle angle %2 %3, gnomon length for this drawing %4</source>
         <translation>Style angle %1, substyle angle %2 %3, gnomon length for this drawing %4</translation>
     </message>

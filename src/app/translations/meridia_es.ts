@@ -395,6 +395,10 @@
         <translation>El borde superior del reloj queda %1 por debajo del borde superior del papel en las hojas de la fila A.</translation>
     </message>
     <message>
+        <source>Style angle %1 (square to the face, no substyle), gnomon length for this drawing %2</source>
+        <translation>Ángulo estilar %1 (perpendicular a la cara, sin subestilar), longitud del gnomon para este dibujo %2</translation>
+    </message>
+    <message>
         <source>Style angle %1, substyle angle %2 %3, gnomon length for this drawing %4</source>
         <translation>Ángulo estilar %1, ángulo subestilar %2 %3, longitud del gnomon para este dibujo %4</translation>
     </message>
