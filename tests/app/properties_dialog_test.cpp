@@ -525,6 +525,21 @@ TEST_F(PropertiesDialogTest, CoordinatesTypedInThePlaceSearchGoOverExactly) {
     EXPECT_EQ(Find<QLineEdit>(Dialog(), "EdLongitudDec")->text(), "5");
 }
 
+TEST_F(PropertiesDialogTest, DecimalsTypedWithLeadingZerosKeepThem) {
+    Create();
+    StartUp();
+    const std::pair<const char*, const char*> typed[] = {
+        {"EdLatitudUni", "40"},  {"EdLatitudDec", "05"},     {"EdLongitudUni", "3"},
+        {"EdLongitudDec", "07"}, {"EdDeclinacionUni", "12"}, {"EdDeclinacionDec", "005"}};
+    for (const auto& [name, text] : typed) Find<QLineEdit>(Dialog(), name)->setText(text);
+    Find<QPushButton>(Dialog(), "BitBtn1")->click();
+    ASSERT_TRUE(platform.messages.isEmpty()) << platform.messages.join("; ").toStdString();
+    EXPECT_EQ(double(DialData.Latitude), RoundToReal6(DegToRad(40.05)));
+    EXPECT_EQ(std::fabs(double(DialData.Longitude)), RoundToReal6(3.07));
+    EXPECT_EQ(double(DialData.Declination), RoundToReal6(DegToRad(12.005)));
+    EXPECT_EQ(RecordText(DialData.LatitudeDecText), "05");
+}
+
 TEST_F(PropertiesDialogTest, SizesTypedInAnotherUnitShowInCentimetres) {
     Create();
     StartUp();
