@@ -77,11 +77,17 @@ Frame FrameForRectangle(double width, double height, double latitude) {
 
 DialDrawing ComputeDialDrawing(const DialGeometry& geometry, const WorkingValues& start,
                                DrawingOrder order) {
-    if (!DrawsOriginalWall(geometry)) return ComputeFaceDrawing(geometry, start, order);
+    // How the outputs write the numbers and colour the lines, on every plane alike.
+    const DrawingStyle style = {geometry.families.numerals, geometry.families.colours,
+                                geometry.families.numberSizePercent};
+    if (!DrawsOriginalWall(geometry)) {
+        DialDrawing face = ComputeFaceDrawing(geometry, start, order);
+        face.style = style;
+        return face;
+    }
     DialDrawing drawing;
     drawing.working = start;
-    drawing.style = {geometry.families.numerals, geometry.families.colours,
-                     geometry.families.numberSizePercent};
+    drawing.style = style;
     const DrawingOptions& options = geometry.options;
     const double h = geometry.frame.height;
     auto footCross = [&] {

@@ -433,6 +433,22 @@ TEST(FaceDialPathTest, SunlitOnlyKeepsTheOriginalLayout) {
     EXPECT_NEAR(styleLength, g.frame.gnomonLength, 1e-9 * g.frame.gnomonLength);
 }
 
+// The numerals, the colour scheme and the numbers' size reach the outputs from a face's drawing
+// as from the original wall's.
+TEST(FaceDialPathTest, EveryFaceCarriesTheDialsLooksToTheOutputs) {
+    for (const FaceCase& c : kCases) {
+        DialGeometry g = GeometryOf(c);
+        g.families.numerals = Numerals::RomanIIII;
+        g.families.colours = ColourScheme::Painted;
+        g.families.numberSizePercent = 150;
+        const DialDrawing drawing = ComputeDialDrawing(g, WorkingValues{}, DrawingOrder::Screen);
+        EXPECT_EQ(drawing.style.numerals, Numerals::RomanIIII) << c.name;
+        EXPECT_EQ(drawing.style.colours, ColourScheme::Painted) << c.name;
+        EXPECT_EQ(drawing.style.numberSizePercent, 150) << c.name;
+        EXPECT_FALSE(drawing.numbers.empty()) << c.name;
+    }
+}
+
 TEST(FaceDialPathTest, AFaceTheSunNeverReachesDrawsNothing) {
     // Looking straight down, in the north and in the tropics.
     for (FaceCase c : {FaceCase{"face looking down at 40 N", 40, 0, -90},
