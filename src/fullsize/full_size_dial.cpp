@@ -307,6 +307,8 @@ FullSizeDial ComputeFullSizeFace(const DialDesign& design, const WorkingValues& 
     if (nodus.hasSubstyle) {
         const DrawingPoint d = nodus.substyleDirection;
         m.substyleAngleDeg = std::atan2(-d.x, d.y) * 180 / 3.14159265358979323846;
+        // Straight up is 180, whichever side of zero the direction's x happened to fall.
+        if (m.substyleAngleDeg < -179.995) m.substyleAngleDeg += 360;
     }
     if (nodus.hasStyleFoot) {
         m.foot = mm(nodus.styleFoot);

@@ -450,6 +450,10 @@
         <source>thickness %1: the edge of each face is a style, the left face&apos;s for the left half of the dial, the right face&apos;s for the right half</source>
         <translation>thickness %1: the edge of each face is a style, the left face&apos;s for the left half of the dial, the right face&apos;s for the right half</translation>
     </message>
+    <message>
+        <source>straight up (the vertical)</source>
+        <translation>straight up (the vertical)</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>

@@ -450,6 +450,10 @@
         <source>thickness %1: the edge of each face is a style, the left face&apos;s for the left half of the dial, the right face&apos;s for the right half</source>
         <translation>grueso %1: el borde de cada cara es un estilo, el de la cara izquierda para la mitad izquierda del reloj y el de la derecha para la mitad derecha</translation>
     </message>
+    <message>
+        <source>straight up (the vertical)</source>
+        <translation>hacia arriba (la vertical)</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
