@@ -64,7 +64,7 @@ struct WorstError {
     double mm = 0;             // the largest distance on the face, mm
     double hour = 0;           // of the stroke where `value` occurs, hours from noon
     double monthPosition = 0;  // of the date curve where it occurs
-    FacePoint at;              // the vertex, mm
+    FacePoint at;              // the vertex, mm, x right and y up from the frame's bottom-left
 };
 
 // A stroke no point of which is ever in the sun: below the horizon or behind the face on every
@@ -80,7 +80,8 @@ struct CheckReport {
     WorstError hourNumbers;      // degrees of hour angle
     WorstError dateCurves;       // degrees of declination
     WorstError clockHourCurves;  // minutes of time
-    // The largest distance of any vertex from where it belongs, mm, and where.
+    // The largest distance of any vertex from where it belongs, mm, and where (in the frame of
+    // WorstError::at).
     double worstMm = 0;
     CheckedKind worstMmKind = CheckedKind::HourLine;
     FacePoint worstMmAt;
