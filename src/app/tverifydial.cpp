@@ -1,8 +1,10 @@
 #include "app/tverifydial.h"
 #include "app/rod_marks_page.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -57,8 +59,12 @@ TVerifyDial::TVerifyDial(QWidget* parent) : QWidget(parent, Qt::Window) {
         budget_->resizeColumnToContents(0);
         lines_->setHorizontalHeaderLabels({tr("Solar hour"), tr("Angle (degrees)")});
         readerHelp_->setText(
-            tr("Angles at the dial centre from the noon line, positive for lines "
-               "left of it as one faces the dial."));
+            tr("Angles at the dial centre from the noon line running down from it, positive "
+               "for lines left of it as one faces the dial; a line that leaves the centre "
+               "upwards, as on a wall facing the pole, measures more than 90 degrees."));
+        hemisphereLabel_->setText(tr("&Hemisphere of the dial:"));
+        hemisphere_->setItemText(0, tr("North"));
+        hemisphere_->setItemText(1, tr("South"));
         read_->setText(tr("&Read"));
     });
 }
@@ -96,6 +102,15 @@ QWidget* TVerifyDial::createReaderPage() {
     lines_ = new QTableWidget(kReaderRows, 2, page);
     lines_->setObjectName("Lines");
     lines_->horizontalHeader()->setStretchLastSection(true);
+    hemisphereLabel_ = new QLabel(page);
+    hemisphere_ = new QComboBox(page);
+    hemisphere_->setObjectName("Hemisphere");
+    hemisphere_->addItems({QString(), QString()});
+    hemisphereLabel_->setBuddy(hemisphere_);
+    auto* side = new QHBoxLayout;
+    side->addWidget(hemisphereLabel_);
+    side->addWidget(hemisphere_);
+    side->addStretch();
     read_ = new QPushButton(page);
     read_->setObjectName("ReadButton");
     reading_ = new QLabel(page);
@@ -104,6 +119,7 @@ QWidget* TVerifyDial::createReaderPage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(readerHelp_);
     layout->addWidget(lines_);
+    layout->addLayout(side);
     layout->addWidget(read_);
     layout->addWidget(reading_);
     connect(read_, &QPushButton::clicked, this, [this] { ReadDial(); });
@@ -163,10 +179,15 @@ void TVerifyDial::ReadDial() {
         lines.push_back({hv, av});
     }
     try {
-        DialReading r = ReadVerticalDial(lines);
-        QString text = tr("Latitude %1° N, declination %2° %3")
-                           .arg(Fixed(r.latitude, 2), Fixed(std::fabs(r.declination), 2),
-                                r.declination >= 0 ? tr("east") : tr("west"));
+        DialReading r =
+            ReadVerticalDial(lines, hemisphere_->currentIndex() == 1 ? ReadingHemisphere::South
+                                                                     : ReadingHemisphere::North);
+        QString text =
+            tr("Latitude %1° %2, declination %3° %4")
+                .arg(Fixed(std::fabs(r.latitude), 2),
+                     r.latitude < 0 ? tr("S", "south latitude") : tr("N", "north latitude"),
+                     Fixed(std::fabs(r.declination), 2),
+                     r.declination >= 0 ? tr("east") : tr("west"));
         QStringList residuals;
         for (std::size_t i = 0; i < lines.size(); ++i)
             residuals << tr("%1 h: %2°").arg(Fixed(lines[i].hour, 2), Fixed(r.residuals[i], 2));

@@ -7,6 +7,7 @@
 
 #include "app/window_texts.h"
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,7 +30,8 @@ class TVerifyDial : public QWidget {
     // The budget's three rows, minutes per unit.
     double BudgetCell(int row) const;
 
-    // Reads the angles typed in the table (hour, angle; blank rows are skipped).
+    // Reads the angles typed in the table (hour, angle; blank rows are skipped) on a wall of the
+    // hemisphere chosen beside them: the lines alone cannot tell it.
     void ReadDial();
     void SetLine(int row, double hour, double angle);
     QString ReadingText() const;
@@ -54,6 +56,8 @@ class TVerifyDial : public QWidget {
     QPlainTextEdit* report_;
     QTableWidget* budget_;
     QTableWidget* lines_;
+    QLabel* hemisphereLabel_;
+    QComboBox* hemisphere_;
     QPushButton* read_;
     QLabel* reading_;
     RodMarksPage* rod_;

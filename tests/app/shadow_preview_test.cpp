@@ -175,6 +175,13 @@ TEST_F(ShadowPreviewTest, TheChecksWindowChecksReadsAndMeasures) {
     Find<QPushButton>(window, "ReadButton")->click();
     EXPECT_TRUE(window.ReadingText().startsWith("Latitude 48.46° N, declination 20.12° east"))
         << window.ReadingText().toStdString();
+    // The same lines in the south: the wall 180 degrees round, declining the other way.
+    auto* hemisphere = Find<QComboBox>(window, "Hemisphere");
+    hemisphere->setCurrentIndex(1);
+    window.ReadDial();
+    EXPECT_TRUE(window.ReadingText().startsWith("Latitude 48.46° S, declination 159.88° west"))
+        << window.ReadingText().toStdString();
+    hemisphere->setCurrentIndex(0);
     window.SetLine(2, 12, 10);
     window.ReadDial();
     EXPECT_TRUE(window.ReadingText().contains("cannot come from a vertical dial"));

@@ -152,10 +152,43 @@ TEST_F(VerifyCliTest, ReadDialFindsThePublishedDial) {
         << text.out;
     Ran json = Run({"read-dial", "--line=15=-29", "--line", "18=-68.78", "--json"});
     EXPECT_EQ(json.status, 0);
+    // Without the hemisphere, the southern wall of the same lines is named beside the northern.
     EXPECT_EQ(TopLevelKeys(json.out),
-              (std::set<std::string>{"latitude", "declination", "declination_side", "residuals"}));
+              (std::set<std::string>{"latitude", "latitude_side", "declination", "declination_side",
+                                     "residuals", "other_hemisphere"}));
     EXPECT_NE(json.out.find("\"declination_side\": \"W\""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"latitude\": 48.455"), std::string::npos);
+    EXPECT_NE(json.out.find("\"other_hemisphere\": {\"latitude\": -48.455"), std::string::npos);
+    EXPECT_NE(text.out.find("48.455\u00b0 S, declination 159.876\u00b0 W"), std::string::npos)
+        << text.out;
+}
+
+// The lines cannot tell the hemisphere: told it, the reader gives that wall alone, its
+// latitude signed north positive.
+TEST_F(VerifyCliTest, ReadDialGivesTheWallOfTheHemisphereItIsTold) {
+    Ran south = Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "S"});
+    EXPECT_EQ(south.status, 0) << south.err;
+    EXPECT_NE(south.out.find("Latitude:    48.455\u00b0 S\nDeclination: 159.876\u00b0 W"),
+              std::string::npos)
+        << south.out;
+    EXPECT_EQ(south.out.find("hemisphere"), std::string::npos) << south.out;
+    Ran json =
+        Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "S", "--json"});
+    EXPECT_EQ(TopLevelKeys(json.out),
+              (std::set<std::string>{"latitude", "latitude_side", "declination", "declination_side",
+                                     "residuals"}));
+    EXPECT_NE(json.out.find("\"latitude\": -48.455"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"latitude_side\": \"S\""), std::string::npos);
+    // A north wall at 50 N: its lines leave the centre upwards, beyond 90 degrees.
+    Ran pole = Run({"read-dial", "--line", "5=-112.629", "--line", "6=-90", "--line", "18=90",
+                    "--line", "19=112.629", "--latitude-side", "N"});
+    EXPECT_EQ(pole.status, 0) << pole.err;
+    EXPECT_NE(pole.out.find("Latitude:    50.000\u00b0 N\nDeclination: 180.000\u00b0 E"),
+              std::string::npos)
+        << pole.out;
+    Ran bad = Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "-S"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("option '--latitude-side' takes N or S"), std::string::npos) << bad.err;
 }
 
 TEST_F(VerifyCliTest, ReadDialSaysWhenNoVerticalDialDrawsTheLines) {

@@ -1636,10 +1636,6 @@ that is, the east</translation>
         <translation>Angle (degrees)</translation>
     </message>
     <message>
-        <source>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</source>
-        <translation>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</translation>
-    </message>
-    <message>
         <source>&amp;Read</source>
         <translation>&amp;Read</translation>
     </message>
@@ -1650,10 +1646,6 @@ that is, the east</translation>
     <message>
         <source>Row %1: give the solar hour and the angle as numbers.</source>
         <translation>Row %1: give the solar hour and the angle as numbers.</translation>
-    </message>
-    <message>
-        <source>Latitude %1° N, declination %2° %3</source>
-        <translation>Latitude %1° N, declination %2° %3</translation>
     </message>
     <message>
         <source>east</source>
@@ -1678,6 +1670,36 @@ that is, the east</translation>
     <message>
         <source>Cannot read the dial: %1</source>
         <translation>Cannot read the dial: %1</translation>
+    </message>
+    <message>
+        <source>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</source>
+        <translation>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</translation>
+    </message>
+    <message>
+        <source>&amp;Hemisphere of the dial:</source>
+        <translation>&amp;Hemisphere of the dial:</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Latitude %1° %2, declination %3° %4</source>
+        <translation>Latitude %1° %2, declination %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south latitude</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north latitude</comment>
+        <translation>N</translation>
     </message>
 </context>
 <context>

@@ -1636,10 +1636,6 @@ es decir, al este</translation>
         <translation>Ángulo (grados)</translation>
     </message>
     <message>
-        <source>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</source>
-        <translation>Ángulos en el centro del reloj desde la línea del mediodía, positivos para las líneas a su izquierda mirando el reloj.</translation>
-    </message>
-    <message>
         <source>&amp;Read</source>
         <translation>&amp;Leer</translation>
     </message>
@@ -1650,10 +1646,6 @@ es decir, al este</translation>
     <message>
         <source>Row %1: give the solar hour and the angle as numbers.</source>
         <translation>Fila %1: dé la hora solar y el ángulo como números.</translation>
-    </message>
-    <message>
-        <source>Latitude %1° N, declination %2° %3</source>
-        <translation>Latitud %1° N, declinación %2° %3</translation>
     </message>
     <message>
         <source>east</source>
@@ -1678,6 +1670,36 @@ es decir, al este</translation>
     <message>
         <source>Cannot read the dial: %1</source>
         <translation>No se puede leer el reloj: %1</translation>
+    </message>
+    <message>
+        <source>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</source>
+        <translation>Ángulos en el centro del reloj desde la línea del mediodía que baja de él, positivos para las líneas a su izquierda mirando el reloj; una línea que sale del centro hacia arriba, como en una pared orientada al polo, mide más de 90 grados.</translation>
+    </message>
+    <message>
+        <source>&amp;Hemisphere of the dial:</source>
+        <translation>&amp;Hemisferio del reloj:</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Latitude %1° %2, declination %3° %4</source>
+        <translation>Latitud %1° %2, declinación %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south latitude</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north latitude</comment>
+        <translation>N</translation>
     </message>
 </context>
 <context>
