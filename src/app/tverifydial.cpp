@@ -131,19 +131,30 @@ void TVerifyDial::CheckDial() {
         DialData, Properties.UnaHoraMas ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
     try {
         verify::DesignOnFace d = verify::DrawDesignOnFace(design, WorkingValuesOf(DialData));
-        verify::CheckReport report = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
-        verify::ErrorBudget budget = verify::ComputeErrorBudget(
-            d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,
-            d.placement.height * d.placement.mmPerUnit);
-        report_->setPlainText(QString::fromStdString(verify::CheckReportText(report, budget) +
-                                                     "\n" + verify::TolerancesText()));
-        budget_->item(0, 1)->setText(Fixed(budget.minPerDegDeclination, 2));
-        budget_->item(1, 1)->setText(Fixed(budget.minPerDegGnomon, 2));
-        budget_->item(2, 1)->setText(Fixed(budget.minPerMmNodus, 2));
+        lastReport_ = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
+        lastBudget_ = verify::ComputeErrorBudget(d.model, d.styleFoot,
+                                                 d.placement.width * d.placement.mmPerUnit,
+                                                 d.placement.height * d.placement.mmPerUnit);
     } catch (const fullsize::FullSizeError& error) {
-        report_->setPlainText(tr("There is no dial to check: %1").arg(error.what()));
-        for (int row = 0; row < 3; ++row) budget_->item(row, 1)->setText(QString());
+        lastReport_.reset();
+        lastError_ = QString::fromStdString(error.what());
     }
+    checked_ = true;
+    showCheck();
+}
+
+void TVerifyDial::showCheck() {
+    if (!checked_) return;
+    if (!lastReport_) {
+        report_->setPlainText(tr("There is no dial to check: %1").arg(lastError_));
+        for (int row = 0; row < 3; ++row) budget_->item(row, 1)->setText(QString());
+        return;
+    }
+    report_->setPlainText(QString::fromStdString(
+        verify::CheckReportText(*lastReport_, lastBudget_) + "\n" + verify::TolerancesText(true)));
+    budget_->item(0, 1)->setText(Fixed(lastBudget_.minPerDegDeclination, 2));
+    budget_->item(1, 1)->setText(Fixed(lastBudget_.minPerDegGnomon, 2));
+    budget_->item(2, 1)->setText(Fixed(lastBudget_.minPerMmNodus, 2));
 }
 
 QString TVerifyDial::CheckText() const {
@@ -217,7 +228,12 @@ QString TVerifyDial::RodText() const {
 }
 
 void TVerifyDial::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) texts_.Retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        // The results on show, in the new language.
+        showCheck();
+        if (!reading_->text().isEmpty()) ReadDial();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "app/window_texts.h"
+#include "verify/dial_check.h"
+#include "verify/error_budget.h"
 
 class QComboBox;
 class QLabel;
@@ -50,11 +53,17 @@ class TVerifyDial : public QWidget {
   private:
     QWidget* createCheckPage();
     QWidget* createReaderPage();
+    void showCheck();  // the last check's report, in the language of the moment
 
     QTabWidget* pages_;
     QPushButton* check_;
     QPlainTextEdit* report_;
     QTableWidget* budget_;
+    // The last check, shown again in the new language when the language changes.
+    bool checked_ = false;
+    std::optional<verify::CheckReport> lastReport_;  // none: there was no dial to check
+    verify::ErrorBudget lastBudget_;
+    QString lastError_;
     QTableWidget* lines_;
     QLabel* hemisphereLabel_;
     QComboBox* hemisphere_;

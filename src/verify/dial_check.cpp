@@ -275,13 +275,13 @@ class Checker {
 const char* CheckedKindName(CheckedKind kind) {
     switch (kind) {
         case CheckedKind::HourLine:
-            return "hour line";
+            return Translatable("Check", "hour line");
         case CheckedKind::HourNumber:
-            return "hour number";
+            return Translatable("Check", "hour number");
         case CheckedKind::DateCurve:
-            return "date curve";
+            return Translatable("Check", "date curve");
         case CheckedKind::ClockHourCurve:
-            return "clock-hour curve";
+            return Translatable("Check", "clock-hour curve");
     }
     return "";
 }

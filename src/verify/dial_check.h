@@ -53,7 +53,8 @@ struct CheckTolerances {
 inline constexpr CheckTolerances kCheckTolerances{};
 
 enum class CheckedKind { HourLine, HourNumber, DateCurve, ClockHourCurve };
-// "hour line", "hour number", "date curve", "clock-hour curve".
+// "hour line", "hour number", "date curve", "clock-hour curve" (English: the JSON's; the report's
+// text translates them).
 const char* CheckedKindName(CheckedKind kind);
 
 // The worst error of one kind and where it occurs.

@@ -127,6 +127,29 @@ TEST_F(VerifyCliTest, NamesTheLinesWhereTheSunNeverShines) {
         << text.out;
 }
 
+// --lang es: the report in Spanish, its values in one column; the JSON is the same bytes.
+TEST_F(VerifyCliTest, TheReportSpeaksTheChosenLanguageAndTheJsonDoesNot) {
+    std::string dial = New("east", {"--latitude", "40,0", "--declination", "60,0",
+                                    "--declination-side", "E", "--first-hour", "4"});
+    auto inSpanish = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {MERIDIA_CLI_PATH, "--lang", "es"});
+        return RunProgram(std::move(args), folder_.string());
+    };
+    Ran text = inSpanish({"verify", dial});
+    EXPECT_EQ(text.status, 0) << text.err;
+    for (const char* words :
+         {"Comprobado: l\u00edneas horarias ", "\n  l\u00edneas horarias:        0.000000\u00b0",
+          "\n  curvas de hora oficial: ", "\n  peor en el reloj:       ", " trazos\n",
+          "Dibujado donde el sol nunca da:\n  l\u00ednea horaria 3.00 h",
+          "min por grado de declinaci\u00f3n de la pared", "\nCorrecto\n"})
+        EXPECT_NE(text.out.find(words), std::string::npos) << words << "\n" << text.out;
+    for (const char* words : {"hour line", "strokes", "Error budget", "Pass"})
+        EXPECT_EQ(text.out.find(words), std::string::npos) << words;
+    Ran json = inSpanish({"verify", dial, "--json"});
+    EXPECT_EQ(json.out, Run({"verify", dial, "--json"}).out);
+    EXPECT_NE(json.out.find("{\"kind\": \"hour line\", \"hour\": -9}"), std::string::npos);
+}
+
 TEST_F(VerifyCliTest, HelpStatesTheTolerancesAndStatusesAreKept) {
     Ran help = Run({"verify", "--help"});
     EXPECT_EQ(help.status, 0);

@@ -109,7 +109,7 @@ int RunVerify(const std::vector<std::string>& args) {
                          "nodus height. Positions are millimetres at 1:1 from the dial's\n"
                          "bottom-left corner, x to the right and y up the face, as 'geometry'\n"
                          "and the millimetre DXF give them.\n\n"
-                      << verify::TolerancesText()
+                      << verify::TolerancesText(false)
                       << "Exit status 0 when every error is within them, 1 past them or when the\n"
                          "document holds no dial to make, 2 for a usage error, 3 when the file\n"
                          "cannot be read.\n\nOptions:\n"
