@@ -204,6 +204,10 @@ void TVerifyDial::ReadDial() {
             residuals << tr("%1 h: %2°").arg(Fixed(lines[i].hour, 2), Fixed(r.residuals[i], 2));
         text += "\n" + tr("Residuals: %1").arg(residuals.join(", "));
         if (!r.vertical) text += "\n" + tr("These angles cannot come from a vertical dial.");
+        if (r.fitsFromTheUpwardVertical) {
+            text += " " + tr("They fit one if measured from the vertical running up from the "
+                             "centre, as on a wall facing the pole: give 180 minus each angle.");
+        }
         reading_->setText(text);
     } catch (const DialReaderError& error) {
         reading_->setText(tr("Cannot read the dial: %1").arg(error.what()));

@@ -74,6 +74,34 @@ Fit Refine(const std::vector<MeasuredHourLine>& lines, Fit fit) {
     return fit;
 }
 
+// The best of a grid of northern walls facing every way, then refined; the southern wall is
+// its twin.
+DialReading BestNorthernWall(const std::vector<MeasuredHourLine>& lines) {
+    Fit best{45, 0, HUGE_VAL};
+    for (double latitude = 1; latitude < 90; latitude += 1) {
+        for (double declination = -179; declination <= 180; declination += 1) {
+            double s = SumOfSquares(lines, latitude, declination);
+            if (s < best.sumOfSquares) best = {latitude, declination, s};
+        }
+    }
+    best = Refine(lines, best);
+
+    DialReading reading;
+    reading.latitude = best.latitude;
+    reading.declination = best.declination;
+    double sum = 0, worst = 0;
+    for (const MeasuredHourLine& l : lines) {
+        double r =
+            Wrap180(l.angle - VerticalHourLineAngle(l.hour, best.latitude, best.declination));
+        reading.residuals.push_back(r);
+        sum += r * r;
+        worst = std::max(worst, std::fabs(r));
+    }
+    reading.rmsResidual = std::sqrt(sum / lines.size());
+    reading.vertical = worst <= kVerticalDialResidual;
+    return reading;
+}
+
 }  // namespace
 
 double VerticalHourLineAngle(double hour, double latitude, double declination) {
@@ -116,30 +144,14 @@ DialReading ReadVerticalDial(const std::vector<MeasuredHourLine>& lines,
     if (notNoon < 2)
         throw DialReaderError("at least two hour lines besides the noon line are needed");
 
-    // The best of a grid of northern walls facing every way, then refined; the southern wall is
-    // its twin.
-    Fit best{45, 0, HUGE_VAL};
-    for (double latitude = 1; latitude < 90; latitude += 1) {
-        for (double declination = -179; declination <= 180; declination += 1) {
-            double s = SumOfSquares(lines, latitude, declination);
-            if (s < best.sumOfSquares) best = {latitude, declination, s};
-        }
+    DialReading reading = BestNorthernWall(lines);
+    if (!reading.vertical) {
+        // Angles taken from the vertical running up from the centre, as the lines of a wall
+        // facing the pole invite: the same lines, turned over.
+        std::vector<MeasuredHourLine> fromAbove = lines;
+        for (MeasuredHourLine& l : fromAbove) l.angle = Wrap180(180 - l.angle);
+        reading.fitsFromTheUpwardVertical = BestNorthernWall(fromAbove).vertical;
     }
-    best = Refine(lines, best);
-
-    DialReading reading;
-    reading.latitude = best.latitude;
-    reading.declination = best.declination;
-    double sum = 0, worst = 0;
-    for (const MeasuredHourLine& l : lines) {
-        double r =
-            Wrap180(l.angle - VerticalHourLineAngle(l.hour, best.latitude, best.declination));
-        reading.residuals.push_back(r);
-        sum += r * r;
-        worst = std::max(worst, std::fabs(r));
-    }
-    reading.rmsResidual = std::sqrt(sum / lines.size());
-    reading.vertical = worst <= kVerticalDialResidual;
     if (reading.declination == -180) reading.declination = 180;
     return hemisphere == ReadingHemisphere::North ? reading : OtherHemisphere(reading);
 }

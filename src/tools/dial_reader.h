@@ -36,6 +36,9 @@ struct DialReading {
     // False when no vertical dial draws these lines: the fit leaves more than
     // kVerticalDialResidual degrees on some line.
     bool vertical = false;
+    // When not vertical: the angles would fit if each were 180 minus itself, that is measured
+    // from the vertical running up from the centre (the lines of a wall facing the pole).
+    bool fitsFromTheUpwardVertical = false;
 };
 
 // The largest residual, degrees, that a measured vertical dial leaves (drawn or carved lines

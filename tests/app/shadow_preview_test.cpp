@@ -216,6 +216,14 @@ TEST_F(ShadowPreviewTest, TheChecksWindowChecksReadsAndMeasures) {
     window.SetLine(2, 12, 10);
     window.ReadDial();
     EXPECT_TRUE(window.ReadingText().contains("cannot come from a vertical dial"));
+    // A north wall's lines at 50 N measured from the vertical above the centre.
+    window.SetLine(0, 5, -67.371);
+    window.SetLine(1, 6, -90);
+    window.SetLine(2, 18, 90);
+    window.SetLine(3, 19, 67.371);
+    window.ReadDial();
+    EXPECT_TRUE(window.ReadingText().contains("give 180 minus each angle"))
+        << window.ReadingText().toStdString();
 
     // Two marks of a rod's tip 250 mm from a wall declining 30 degrees west, at the document's
     // place and on its clock.

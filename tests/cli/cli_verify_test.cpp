@@ -209,6 +209,12 @@ TEST_F(VerifyCliTest, ReadDialGivesTheWallOfTheHemisphereItIsTold) {
     EXPECT_NE(pole.out.find("Latitude:    50.000\u00b0 N\nDeclination: 180.000\u00b0 E"),
               std::string::npos)
         << pole.out;
+    // The same lines measured from the vertical above the centre: refused, with what would fit.
+    Ran above = Run({"read-dial", "--line", "5=-67.371", "--line", "6=-90", "--line", "18=90",
+                     "--line", "19=67.371"});
+    EXPECT_EQ(above.status, 1);
+    EXPECT_NE(above.err.find("give 180 minus each angle"), std::string::npos) << above.err;
+    EXPECT_EQ(above.out.find("southern hemisphere"), std::string::npos) << above.out;
     Ran bad = Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "-S"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("option '--latitude-side' takes N or S"), std::string::npos) << bad.err;

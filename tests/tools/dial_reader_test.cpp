@@ -94,6 +94,7 @@ TEST(DialReader, SaysWhenNoVerticalDialDrawsTheLines) {
         DialReading r = ReadVerticalDial(c.lines);
         EXPECT_FALSE(r.vertical);
         EXPECT_GT(r.rmsResidual, kVerticalDialResidual / 2);
+        EXPECT_FALSE(r.fitsFromTheUpwardVertical);
     }
 }
 
@@ -182,6 +183,21 @@ TEST(DialReader, RecoversEveryVerticalWallInTheHemisphereItIsTold) {
         EXPECT_NEAR(std::remainder(twin.declination - expected.declination, 360), 0, 1e-9);
         EXPECT_EQ(twin.residuals, exact.residuals);
     }
+}
+
+// The lines of a wall facing the pole rise from the centre; angles taken from the vertical
+// above it (positive leftwards) are refused, and the reader says what would fit.
+TEST(DialReader, SaysWhenAnglesWereTakenFromTheVerticalAboveTheCentre) {
+    for (const AnyWall& w : {AnyWall{50, 180}, AnyWall{50, 150}, AnyWall{-34, 40}}) {
+        SCOPED_TRACE(testing::Message() << w.latitude << " " << w.declination);
+        std::vector<MeasuredHourLine> lines = LitAngles(w, 0);
+        ASSERT_GE(lines.size(), 3u);
+        for (MeasuredHourLine& l : lines) l.angle = std::remainder(180 - l.angle, 360);
+        DialReading r = ReadVerticalDial(lines);
+        EXPECT_FALSE(r.vertical);
+        EXPECT_TRUE(r.fitsFromTheUpwardVertical);
+    }
+    EXPECT_FALSE(ReadVerticalDial(LitAngles({50, 150}, 0)).fitsFromTheUpwardVertical);
 }
 
 TEST(DialReader, TheOtherHemispheresWallIsTheMirroredDeclinationRoundTheCompass) {

@@ -120,9 +120,10 @@ int RunReadDial(const std::vector<std::string>& args) {
         std::cerr << kName << ": " << error.what() << '\n';
         return kExitUsage;
     }
-    // Without the hemisphere, the other one's wall is named too: the maker knows which it is.
+    // Without the hemisphere, the other one's wall is named too (the maker knows which it is),
+    // when there is a wall to name.
     const std::optional<DialReading> twin =
-        hemisphere ? std::nullopt : std::optional<DialReading>(OtherHemisphere(r));
+        hemisphere || !r.vertical ? std::nullopt : std::optional<DialReading>(OtherHemisphere(r));
     if (json) {
         std::cout << "{\n  " << JsonWall(r, ",\n  ") << ",\n  \"residuals\": [";
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -150,6 +151,10 @@ int RunReadDial(const std::vector<std::string>& args) {
         std::cerr << kName << ": these angles cannot come from a vertical dial: the best fit "
                   << "leaves " << Fixed(r.rmsResidual, 2)
                   << " degrees (root mean square) on the lines\n";
+        if (r.fitsFromTheUpwardVertical) {
+            std::cerr << kName << ": they fit one if measured from the vertical running up from "
+                      << "the centre, as on a wall facing the pole: give 180 minus each angle\n";
+        }
         return kExitFailed;
     }
     return kExitOk;

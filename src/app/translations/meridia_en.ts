@@ -1803,6 +1803,10 @@ that is, the east</translation>
         <comment>north latitude</comment>
         <translation>N</translation>
     </message>
+    <message>
+        <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
+        <translation>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::Tcarga</name>

@@ -1804,6 +1804,10 @@ es decir, al este</translation>
         <comment>north latitude</comment>
         <translation>N</translation>
     </message>
+    <message>
+        <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
+        <translation>Encajan en uno si se midieron desde la vertical que sube del centro, como en una pared orientada al polo: dé 180 menos cada ángulo.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::Tcarga</name>
