@@ -11,6 +11,108 @@
         <source>How carefully to measure: the dial reads up to %1 min wrong per degree of error in the wall&apos;s declination, %2 min per degree in the gnomon&apos;s angle and %3 min per mm in the nodus&apos;s height.</source>
         <translation>How carefully to measure: the dial reads up to %1 min wrong per degree of error in the wall&apos;s declination, %2 min per degree in the gnomon&apos;s angle and %3 min per mm in the nodus&apos;s height.</translation>
     </message>
+    <message>
+        <source>hour line</source>
+        <translation>hour line</translation>
+    </message>
+    <message>
+        <source>hour number</source>
+        <translation>hour number</translation>
+    </message>
+    <message>
+        <source>date curve</source>
+        <translation>date curve</translation>
+    </message>
+    <message>
+        <source>clock-hour curve</source>
+        <translation>clock-hour curve</translation>
+    </message>
+    <message>
+        <source>at month position %1</source>
+        <translation>at month position %1</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>month position %1 at (%2, %3) mm</source>
+        <translation>month position %1 at (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>%1 h at (%2, %3) mm</source>
+        <translation>%1 h at (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 degrees of
+declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 for any point.</source>
+        <translation>Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 degrees of
+declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 for any point.</translation>
+    </message>
+    <message>
+        <source>hour lines:</source>
+        <translation>hour lines:</translation>
+    </message>
+    <message>
+        <source>hour numbers:</source>
+        <translation>hour numbers:</translation>
+    </message>
+    <message>
+        <source>date curves:</source>
+        <translation>date curves:</translation>
+    </message>
+    <message>
+        <source>clock-hour curves:</source>
+        <translation>clock-hour curves:</translation>
+    </message>
+    <message>
+        <source>worst on the dial:</source>
+        <translation>worst on the dial:</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 checked</translation>
+    </message>
+    <message>
+        <source>%1 strokes</source>
+        <translation>%1 strokes</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 at (%3, %4) mm)</source>
+        <translation>%1 mm (%2 at (%3, %4) mm)</translation>
+    </message>
+    <message>
+        <source>Drawn where the sun never shines:</source>
+        <translation>Drawn where the sun never shines:</translation>
+    </message>
+    <message>
+        <source>Error budget (worst over the day and the year):</source>
+        <translation>Error budget (worst over the day and the year):</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of wall declination</source>
+        <translation>%1 min per degree of wall declination</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of gnomon angle</source>
+        <translation>%1 min per degree of gnomon angle</translation>
+    </message>
+    <message>
+        <source>%1 min per mm of nodus height</source>
+        <translation>%1 min per mm of nodus height</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>FAIL: past the tolerances</source>
+        <translation>FAIL: past the tolerances</translation>
+    </message>
 </context>
 <context>
     <name>DateLines</name>
@@ -1640,10 +1742,6 @@ that is, the east</translation>
         <translation>Angle (degrees)</translation>
     </message>
     <message>
-        <source>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</source>
-        <translation>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</translation>
-    </message>
-    <message>
         <source>&amp;Read</source>
         <translation>&amp;Read</translation>
     </message>
@@ -1654,10 +1752,6 @@ that is, the east</translation>
     <message>
         <source>Row %1: give the solar hour and the angle as numbers.</source>
         <translation>Row %1: give the solar hour and the angle as numbers.</translation>
-    </message>
-    <message>
-        <source>Latitude %1° N, declination %2° %3</source>
-        <translation>Latitude %1° N, declination %2° %3</translation>
     </message>
     <message>
         <source>east</source>
@@ -1682,6 +1776,40 @@ that is, the east</translation>
     <message>
         <source>Cannot read the dial: %1</source>
         <translation>Cannot read the dial: %1</translation>
+    </message>
+    <message>
+        <source>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</source>
+        <translation>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</translation>
+    </message>
+    <message>
+        <source>&amp;Hemisphere of the dial:</source>
+        <translation>&amp;Hemisphere of the dial:</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Latitude %1° %2, declination %3° %4</source>
+        <translation>Latitude %1° %2, declination %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south latitude</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north latitude</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
+        <translation>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</translation>
     </message>
 </context>
 <context>

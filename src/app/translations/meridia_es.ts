@@ -11,6 +11,109 @@
         <source>How carefully to measure: the dial reads up to %1 min wrong per degree of error in the wall&apos;s declination, %2 min per degree in the gnomon&apos;s angle and %3 min per mm in the nodus&apos;s height.</source>
         <translation>Con qué cuidado medir: el reloj marca hasta %1 min de error por grado de error en la declinación de la pared, %2 min por grado en el ángulo del gnomon y %3 min por mm en la altura del nodo.</translation>
     </message>
+    <message>
+        <source>hour line</source>
+        <translation>línea horaria</translation>
+    </message>
+    <message>
+        <source>hour number</source>
+        <translation>número de hora</translation>
+    </message>
+    <message>
+        <source>date curve</source>
+        <translation>curva de fecha</translation>
+    </message>
+    <message>
+        <source>clock-hour curve</source>
+        <translation>curva de hora oficial</translation>
+    </message>
+    <message>
+        <source>at month position %1</source>
+        <translation>en la posición de mes %1</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>month position %1 at (%2, %3) mm</source>
+        <translation>posición de mes %1 en (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>%1 h at (%2, %3) mm</source>
+        <translation>%1 h en (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 degrees of
+declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 for any point.</source>
+        <translation>Tolerancias: líneas horarias y números de hora %1 grados de ángulo horario, curvas de fecha %2
+grados de declinación, curvas de hora oficial %3 minutos de tiempo, y %4 mm en el reloj a 1:1
+para cualquier punto.</translation>
+    </message>
+    <message>
+        <source>hour lines:</source>
+        <translation>líneas horarias:</translation>
+    </message>
+    <message>
+        <source>hour numbers:</source>
+        <translation>números de hora:</translation>
+    </message>
+    <message>
+        <source>date curves:</source>
+        <translation>curvas de fecha:</translation>
+    </message>
+    <message>
+        <source>clock-hour curves:</source>
+        <translation>curvas de hora oficial:</translation>
+    </message>
+    <message>
+        <source>worst on the dial:</source>
+        <translation>peor en el reloj:</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 comprobados</translation>
+    </message>
+    <message>
+        <source>%1 strokes</source>
+        <translation>%1 trazos</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 at (%3, %4) mm)</source>
+        <translation>%1 mm (%2 en (%3, %4) mm)</translation>
+    </message>
+    <message>
+        <source>Drawn where the sun never shines:</source>
+        <translation>Dibujado donde el sol nunca da:</translation>
+    </message>
+    <message>
+        <source>Error budget (worst over the day and the year):</source>
+        <translation>Presupuesto de error (lo peor del día y del año):</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of wall declination</source>
+        <translation>%1 min por grado de declinación de la pared</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of gnomon angle</source>
+        <translation>%1 min por grado de ángulo del gnomon</translation>
+    </message>
+    <message>
+        <source>%1 min per mm of nodus height</source>
+        <translation>%1 min por mm de altura del nodo</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>FAIL: past the tolerances</source>
+        <translation>FALLA: fuera de las tolerancias</translation>
+    </message>
 </context>
 <context>
     <name>DateLines</name>
@@ -1640,10 +1743,6 @@ es decir, al este</translation>
         <translation>Ángulo (grados)</translation>
     </message>
     <message>
-        <source>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</source>
-        <translation>Ángulos en el centro del reloj desde la línea del mediodía, positivos para las líneas a su izquierda mirando el reloj.</translation>
-    </message>
-    <message>
         <source>&amp;Read</source>
         <translation>&amp;Leer</translation>
     </message>
@@ -1654,10 +1753,6 @@ es decir, al este</translation>
     <message>
         <source>Row %1: give the solar hour and the angle as numbers.</source>
         <translation>Fila %1: dé la hora solar y el ángulo como números.</translation>
-    </message>
-    <message>
-        <source>Latitude %1° N, declination %2° %3</source>
-        <translation>Latitud %1° N, declinación %2° %3</translation>
     </message>
     <message>
         <source>east</source>
@@ -1682,6 +1777,40 @@ es decir, al este</translation>
     <message>
         <source>Cannot read the dial: %1</source>
         <translation>No se puede leer el reloj: %1</translation>
+    </message>
+    <message>
+        <source>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</source>
+        <translation>Ángulos en el centro del reloj desde la línea del mediodía que baja de él, positivos para las líneas a su izquierda mirando el reloj; una línea que sale del centro hacia arriba, como en una pared orientada al polo, mide más de 90 grados.</translation>
+    </message>
+    <message>
+        <source>&amp;Hemisphere of the dial:</source>
+        <translation>&amp;Hemisferio del reloj:</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Latitude %1° %2, declination %3° %4</source>
+        <translation>Latitud %1° %2, declinación %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south latitude</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north latitude</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
+        <translation>Encajan en uno si se midieron desde la vertical que sube del centro, como en una pared orientada al polo: dé 180 menos cada ángulo.</translation>
     </message>
 </context>
 <context>
