@@ -224,10 +224,7 @@ std::string MillimetreDxf(const FullSizeDrawing& d) {
             dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(line.points.size()), 0, 0, 0),
                               look);
             // The exact width besides, as the polyline's constant width in mm.
-            if (ownWidth) {
-                dw->dxfReal(40, line.widthMm);
-                dw->dxfReal(41, line.widthMm);
-            }
+            if (ownWidth) dw->dxfReal(43, line.widthMm);
             for (PointMm p : line.points) dxf.writeVertex(*dw, DL_VertexData(p.x, h - p.y, 0));
             dxf.writePolylineEnd(*dw);
         }

@@ -641,13 +641,15 @@ QByteArray GroupStyles(const FullSizeDrawing& d) {
     }
     if (!fullsize::HasOwnLooks(d)) return styles + "]]></style>";
     for (Layer layer : fullsize::LayersOf(d)) {
+        // Inside the layer's group: a rule that outweighs the layer's own.
         for (LookFamily family : FamiliesOnLayer(d, layer)) {
-            const QByteArray name = LookFamilyName(family);
+            const QByteArray name =
+                "#" + QByteArray(fullsize::LayerName(layer)) + " ." + LookFamilyName(family);
             const auto line = std::find_if(d.lines.begin(), d.lines.end(), [&](const auto& l) {
                 return l.layer == layer && l.family == family;
             });
             if (line != d.lines.end()) {
-                styles += "." + name + " polyline, ." + name +
+                styles += name + " polyline, " + name +
                           " path { stroke: " + LineColourOf(d, *line).name().toLatin1() +
                           "; stroke-width: " + QByteArray::number(line->widthMm, 'g', 6) + " }\n";
             }
@@ -655,8 +657,7 @@ QByteArray GroupStyles(const FullSizeDrawing& d) {
                 return l.layer == layer && FamilyOfLabel(l) == family;
             });
             if (label != d.labels.end()) {
-                styles +=
-                    "." + name + " text { fill: " + LabelColourOf(d, *label).name().toLatin1();
+                styles += name + " text { fill: " + LabelColourOf(d, *label).name().toLatin1();
                 if (!d.textFont.empty())
                     styles += "; font-family: '" + QByteArray::fromStdString(d.textFont) + "'";
                 styles += " }\n";
