@@ -343,6 +343,25 @@ TEST_F(TrailerFileTest, FamiliesFollowTheRecordAndComeBack) {
     EXPECT_EQ(note, "");
 }
 
+TEST_F(TrailerFileTest, OwnLooksAndTheFontRoundTripByteForByte) {
+    TDialFamilies families;
+    families.colours = ColourScheme::Painted;
+    LookOf(families.looks, LookFamily::HourLines) = {true, 0xB22222, 1250};
+    LookOf(families.looks, LookFamily::ClockHoursDecemberToJune).widthUm = 130;
+    LookOf(families.looks, LookFamily::Motto) = {true, 0x000080, 0};
+    families.textFont = "URW Chancery L";
+    WriteSolFile(Path("looks.sol"), record_, families);
+    TDialData record{};
+    TDialFamilies back;
+    std::string note = "untouched";
+    ReadSolFile(Path("looks.sol"), record, back, &note);
+    EXPECT_EQ(note, "");
+    EXPECT_EQ(back, families);
+    WriteSolFile(Path("again.sol"), record, back);
+    EXPECT_EQ(Contents(Path("again.sol")), Contents(Path("looks.sol")));
+    EXPECT_EQ(Contents(Path("looks.sol")).substr(0, 464), Image(record_));
+}
+
 TEST_F(TrailerFileTest, TodaysReaderOpensADocumentWithFamiliesAndDrawsTheOriginalDial) {
     TDialFamilies families;
     families.italianHours = true;
