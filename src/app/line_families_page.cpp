@@ -148,12 +148,9 @@ LineFamiliesPage::LineFamiliesPage(QWidget* parent) : QWidget(parent) {
                 LookOf(looks_, family).widthUm = static_cast<int>(std::lround(mm * 1000));
         });
     }
-    // A preset fills the table with its colours; the widths are the same in every preset.
+    // A preset fills the table: its colours, and the program's widths.
     connect(colours_, &QComboBox::activated, this, [this] {
-        for (FamilyLook& look : looks_) {
-            look.ownColour = false;
-            look.rgb = 0;
-        }
+        looks_ = FamilyLooks{};
         ShowLooks();
     });
     pickColour = [this](const QColor& shown) -> std::optional<QColor> {
@@ -213,8 +210,8 @@ LineFamiliesPage::LineFamiliesPage(QWidget* parent) : QWidget(parent) {
         mottoPlace_->setItemText(2, tr("an arc about the foot"));
         thicknessCaption->setText(tr("Thickness of the gnomon's plate:"));
         looksCaption->setText(
-            tr("Each family's colour and line width at 1:1 (a change "
-               "overrides the colours chosen above for that family only):"));
+            tr("Each family's colour and line width at 1:1 (choosing the colours above fills "
+               "the table; a change here is that family's only):"));
         colourHeader->setText(tr("Colour"));
         widthHeader->setText(tr("Width"));
         for (std::size_t i = 0; i < kLookFamilyCount; ++i) {

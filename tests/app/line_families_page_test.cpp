@@ -124,7 +124,7 @@ TEST_F(LineFamiliesPageTest, APresetFillsTheTableAndAChangeOverridesOneFamilyOnl
     ASSERT_EQ(page.Store(f), "");
     EXPECT_EQ(f.looks, expected);
 
-    // Choosing the painted preset fills the table with its colours; the widths stay.
+    // Choosing the painted preset fills the table with its colours and the program's widths.
     auto* colours = Find<QComboBox>(page, "CbColores");
     colours->setCurrentIndex(2);
     emit colours->activated(2);
@@ -132,8 +132,8 @@ TEST_F(LineFamiliesPageTest, APresetFillsTheTableAndAChangeOverridesOneFamilyOnl
     EXPECT_EQ(button("numbers")->text(), "#191970");
     ASSERT_EQ(page.Store(f), "");
     EXPECT_EQ(f.colours, ColourScheme::Painted);
-    LookOf(expected, LookFamily::Numbers) = {};
-    EXPECT_EQ(f.looks, expected);
+    EXPECT_EQ(f.looks, FamilyLooks{});
+    EXPECT_DOUBLE_EQ(width("half-hours")->value(), 0.25);
 }
 
 TEST_F(LineFamiliesPageTest, TheFontIsKeptByItsNameAndABadNameIsRefused) {

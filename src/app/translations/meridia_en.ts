@@ -817,8 +817,8 @@
         <translation>Signs of the zodiac</translation>
     </message>
     <message>
-        <source>Each family&apos;s colour and line width at 1:1 (a change overrides the colours chosen above for that family only):</source>
-        <translation>Each family&apos;s colour and line width at 1:1 (a change overrides the colours chosen above for that family only):</translation>
+        <source>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</source>
+        <translation>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</translation>
     </message>
     <message>
         <source>Colour</source>

@@ -817,8 +817,8 @@
         <translation>Signos del zodiaco</translation>
     </message>
     <message>
-        <source>Each family&apos;s colour and line width at 1:1 (a change overrides the colours chosen above for that family only):</source>
-        <translation>Color y grosor de línea de cada familia a 1:1 (un cambio sustituye los colores elegidos arriba solo para esa familia):</translation>
+        <source>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</source>
+        <translation>Color y grosor de línea de cada familia a 1:1 (elegir los colores de arriba rellena la tabla; un cambio aquí es solo de esa familia):</translation>
     </message>
     <message>
         <source>Colour</source>
