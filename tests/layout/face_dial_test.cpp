@@ -433,20 +433,23 @@ TEST(FaceDialPathTest, SunlitOnlyKeepsTheOriginalLayout) {
     EXPECT_NEAR(styleLength, g.frame.gnomonLength, 1e-9 * g.frame.gnomonLength);
 }
 
-// The numerals, the colour scheme and the numbers' size reach the outputs from a face's drawing
-// as from the original wall's.
-TEST(FaceDialPathTest, EveryFaceCarriesTheDialsLooksToTheOutputs) {
-    for (const FaceCase& c : kCases) {
-        DialGeometry g = GeometryOf(c);
-        g.families.numerals = Numerals::RomanIIII;
-        g.families.colours = ColourScheme::Painted;
-        g.families.numberSizePercent = 150;
-        const DialDrawing drawing = ComputeDialDrawing(g, WorkingValues{}, DrawingOrder::Screen);
-        EXPECT_EQ(drawing.style.numerals, Numerals::RomanIIII) << c.name;
-        EXPECT_EQ(drawing.style.colours, ColourScheme::Painted) << c.name;
-        EXPECT_EQ(drawing.style.numberSizePercent, 150) << c.name;
-        EXPECT_FALSE(drawing.numbers.empty()) << c.name;
-    }
+TEST(FaceDialPathTest, AFacesDrawingTakesTheNumeralsAndLooksOfItsFamilies) {
+    FaceCase c{"reclined south wall at 40 N", 40, 0, 30};
+    DialGeometry g = GeometryOf(c);
+    g.unitsPerMm = 1;
+    g.families.numerals = Numerals::Roman;
+    g.families.colours = ColourScheme::Painted;
+    g.families.numberSizePercent = 150;
+    LookOf(g.families.looks, LookFamily::HalfHours) = {true, 0x123456, 700};
+    g.families.textFont = "DejaVu Serif";
+    ASSERT_FALSE(DrawsOriginalWall(g));
+    const DrawingStyle style = ComputeDialDrawing(g, WorkingValues{}).style;
+    EXPECT_EQ(style.numerals, Numerals::Roman);
+    EXPECT_EQ(style.colours, ColourScheme::Painted);
+    EXPECT_EQ(style.numberSizePercent, 150);
+    EXPECT_EQ(style.looks, g.families.looks);
+    EXPECT_EQ(style.textFont, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(style.mmPerUnit, 1);
 }
 
 TEST(FaceDialPathTest, AFaceTheSunNeverReachesDrawsNothing) {

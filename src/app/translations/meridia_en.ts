@@ -160,6 +160,34 @@ declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 
         <source>the label is longer than %1 bytes</source>
         <translation>the label is longer than %1 bytes</translation>
     </message>
+    <message>
+        <source>the colour is not a colour of red, green and blue</source>
+        <translation>the colour is not a colour of red, green and blue</translation>
+    </message>
+    <message>
+        <source>%1 are texts and take no line width</source>
+        <translation>%1 are texts and take no line width</translation>
+    </message>
+    <message>
+        <source>a line width must be from 0.13 to 5 mm</source>
+        <translation>a line width must be from 0.13 to 5 mm</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is not UTF-8 text</source>
+        <translation>the font&apos;s name is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is longer than %1 bytes</source>
+        <translation>the font&apos;s name is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name holds a control character</source>
+        <translation>the font&apos;s name holds a control character</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name begins or ends with a blank</source>
+        <translation>the font&apos;s name begins or ends with a blank</translation>
+    </message>
 </context>
 <context>
     <name>DefaultTexts</name>
@@ -733,21 +761,6 @@ declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 
     </message>
 </context>
 <context>
-    <name>meridia::LineFamiliesDialog</name>
-    <message>
-        <source>Lines and looks</source>
-        <translation>Lines and looks</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>meridia::LineFamiliesPage</name>
     <message>
         <source>Italian hours (since sunset, 13 to 23)</source>
@@ -864,6 +877,82 @@ declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 
     <message>
         <source>Motto</source>
         <translation>Motto</translation>
+    </message>
+    <message>
+        <source>Hour lines</source>
+        <translation>Hour lines</translation>
+    </message>
+    <message>
+        <source>Half hours</source>
+        <translation>Half hours</translation>
+    </message>
+    <message>
+        <source>Month curves</source>
+        <translation>Month curves</translation>
+    </message>
+    <message>
+        <source>Curves between the months</source>
+        <translation>Curves between the months</translation>
+    </message>
+    <message>
+        <source>Clock hours, December to June</source>
+        <translation>Clock hours, December to June</translation>
+    </message>
+    <message>
+        <source>Clock hours, June to December</source>
+        <translation>Clock hours, June to December</translation>
+    </message>
+    <message>
+        <source>Italian hours</source>
+        <translation>Italian hours</translation>
+    </message>
+    <message>
+        <source>Babylonian hours</source>
+        <translation>Babylonian hours</translation>
+    </message>
+    <message>
+        <source>Date lines of your own</source>
+        <translation>Date lines of your own</translation>
+    </message>
+    <message>
+        <source>Hour numbers</source>
+        <translation>Hour numbers</translation>
+    </message>
+    <message>
+        <source>Signs of the zodiac</source>
+        <translation>Signs of the zodiac</translation>
+    </message>
+    <message>
+        <source>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</source>
+        <translation>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Choose the colour of this family</source>
+        <translation>Choose the colour of this family</translation>
+    </message>
+    <message>
+        <source>Font of the dial&apos;s texts:</source>
+        <translation>Font of the dial&apos;s texts:</translation>
+    </message>
+    <message>
+        <source>The hour numbers, the families&apos; numbers and labels and the motto; without it, the program&apos;s own font</source>
+        <translation>The hour numbers, the families&apos; numbers and labels and the motto; without it, the program&apos;s own font</translation>
+    </message>
+    <message>
+        <source>Choose the font of the dial&apos;s texts.</source>
+        <translation>Choose the font of the dial&apos;s texts.</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
     </message>
 </context>
 <context>
@@ -1334,12 +1423,12 @@ that is, the east</translation>
         <translation>Type a few letters of a city and choose it from the list: the latitude, the longitude, the time zone and the summer time are filled in. Or type the latitude and the longitude in degrees and minutes (40 25 N 3 42 W, 40°25&apos;N 3°42&apos;W) and press Enter</translation>
     </message>
     <message>
-        <source>Lines and looks...</source>
-        <translation>Lines and looks...</translation>
-    </message>
-    <message>
         <source>El huso UTC%1 no corresponde a la longitud del documento: el reloj se dibuja sin huso, con las curvas de la hora de Greenwich + 1</source>
         <translation>The zone UTC%1 does not fit the longitude of the document: the dial is drawn without a zone, with the clock-hour curves of Greenwich time + 1 hour</translation>
+    </message>
+    <message>
+        <source>Lines and looks</source>
+        <translation>Lines and looks</translation>
     </message>
 </context>
 <context>

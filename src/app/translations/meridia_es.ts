@@ -161,6 +161,34 @@ para cualquier punto.</translation>
         <source>the label is longer than %1 bytes</source>
         <translation>la etiqueta tiene más de %1 bytes</translation>
     </message>
+    <message>
+        <source>the colour is not a colour of red, green and blue</source>
+        <translation>el color no es un color de rojo, verde y azul</translation>
+    </message>
+    <message>
+        <source>%1 are texts and take no line width</source>
+        <translation>%1 son textos y no llevan grosor de línea</translation>
+    </message>
+    <message>
+        <source>a line width must be from 0.13 to 5 mm</source>
+        <translation>el grosor de una línea debe ir de 0,13 a 5 mm</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is not UTF-8 text</source>
+        <translation>el nombre de la fuente no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is longer than %1 bytes</source>
+        <translation>el nombre de la fuente tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name holds a control character</source>
+        <translation>el nombre de la fuente lleva un carácter de control</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name begins or ends with a blank</source>
+        <translation>el nombre de la fuente empieza o acaba en blanco</translation>
+    </message>
 </context>
 <context>
     <name>DefaultTexts</name>
@@ -734,21 +762,6 @@ para cualquier punto.</translation>
     </message>
 </context>
 <context>
-    <name>meridia::LineFamiliesDialog</name>
-    <message>
-        <source>Lines and looks</source>
-        <translation>Líneas y aspecto</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>meridia::LineFamiliesPage</name>
     <message>
         <source>Italian hours (since sunset, 13 to 23)</source>
@@ -865,6 +878,82 @@ para cualquier punto.</translation>
     <message>
         <source>Motto</source>
         <translation>Lema</translation>
+    </message>
+    <message>
+        <source>Hour lines</source>
+        <translation>Líneas horarias</translation>
+    </message>
+    <message>
+        <source>Half hours</source>
+        <translation>Medias horas</translation>
+    </message>
+    <message>
+        <source>Month curves</source>
+        <translation>Curvas de los meses</translation>
+    </message>
+    <message>
+        <source>Curves between the months</source>
+        <translation>Curvas entre los meses</translation>
+    </message>
+    <message>
+        <source>Clock hours, December to June</source>
+        <translation>Horas del reloj, de diciembre a junio</translation>
+    </message>
+    <message>
+        <source>Clock hours, June to December</source>
+        <translation>Horas del reloj, de junio a diciembre</translation>
+    </message>
+    <message>
+        <source>Italian hours</source>
+        <translation>Horas itálicas</translation>
+    </message>
+    <message>
+        <source>Babylonian hours</source>
+        <translation>Horas babilónicas</translation>
+    </message>
+    <message>
+        <source>Date lines of your own</source>
+        <translation>Líneas de fechas propias</translation>
+    </message>
+    <message>
+        <source>Hour numbers</source>
+        <translation>Números de las horas</translation>
+    </message>
+    <message>
+        <source>Signs of the zodiac</source>
+        <translation>Signos del zodiaco</translation>
+    </message>
+    <message>
+        <source>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</source>
+        <translation>Color y grosor de línea de cada familia a 1:1 (elegir los colores de arriba rellena la tabla; un cambio aquí es solo de esa familia):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Choose the colour of this family</source>
+        <translation>Elegir el color de esta familia</translation>
+    </message>
+    <message>
+        <source>Font of the dial&apos;s texts:</source>
+        <translation>Fuente de los textos del reloj:</translation>
+    </message>
+    <message>
+        <source>The hour numbers, the families&apos; numbers and labels and the motto; without it, the program&apos;s own font</source>
+        <translation>Los números de las horas, los números y rótulos de las familias y el lema; sin ella, la fuente propia del programa</translation>
+    </message>
+    <message>
+        <source>Choose the font of the dial&apos;s texts.</source>
+        <translation>Elija la fuente de los textos del reloj.</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
     </message>
 </context>
 <context>
@@ -1335,12 +1424,12 @@ es decir, al este</translation>
         <translation>Escriba unas letras de una ciudad y elíjala de la lista: se rellenan la latitud, la longitud, el huso horario y el horario de verano. O escriba la latitud y la longitud en grados y minutos (40 25 N 3 42 W, 40°25&apos;N 3°42&apos;W) y pulse Intro</translation>
     </message>
     <message>
-        <source>Lines and looks...</source>
-        <translation>Líneas y aspecto...</translation>
-    </message>
-    <message>
         <source>El huso UTC%1 no corresponde a la longitud del documento: el reloj se dibuja sin huso, con las curvas de la hora de Greenwich + 1</source>
         <translation>El huso UTC%1 no corresponde a la longitud del documento: el reloj se dibuja sin huso, con las curvas de la hora de Greenwich + 1</translation>
+    </message>
+    <message>
+        <source>Lines and looks</source>
+        <translation>Líneas y aspecto</translation>
     </message>
 </context>
 <context>
