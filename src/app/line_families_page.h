@@ -1,12 +1,17 @@
 // The line families and looks of a dial, as a page of controls bound to TDialFamilies: the
 // Italian and Babylonian hours, the signs of the zodiac, the user's date lines (a table of
 // MM-DD dates and labels, with the solstices and equinoxes as a preset), the numerals, the
-// colours, the motto and the style's thickness. LineFamiliesDialog shows it from the
-// properties dialog and keeps what it holds in DialFamilies on OK.
+// motto and the style's thickness; and the looks: the colour preset over a table of each
+// family's colour and line width, and the font of the dial's texts. The properties dialog shows
+// it as its page "Lines and looks" and keeps what it holds in DialFamilies on OK.
 #pragma once
 
-#include <QDialog>
+#include <QColor>
 #include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "app/window_texts.h"
@@ -15,14 +20,13 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFontComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
 namespace meridia {
-
-class Platform;
 
 class LineFamiliesPage : public QWidget {
     Q_OBJECT
@@ -40,10 +44,19 @@ class LineFamiliesPage : public QWidget {
     // Appends a date line row (for the buttons and the tests).
     void AddDateRow(const QString& date, const QString& label);
 
+    // A family's own colour, as its colour button sets it.
+    void SetFamilyColour(LookFamily family, std::uint32_t rgb);
+    // Asks the user for a colour, starting from the one shown; nothing when the user cancels.
+    // The colour dialog unless set otherwise (the tests answer it themselves).
+    std::function<std::optional<QColor>(const QColor& shown)> pickColour;
+
   protected:
     void changeEvent(QEvent* event) override;
 
   private:
+    // The colour buttons and width boxes show each family's own look, or the preset's.
+    void ShowLooks();
+
     WindowTexts texts_;
     QCheckBox* italian_ = nullptr;
     QCheckBox* babylonian_ = nullptr;
@@ -58,28 +71,12 @@ class LineFamiliesPage : public QWidget {
     QLineEdit* motto_ = nullptr;
     QComboBox* mottoPlace_ = nullptr;
     QDoubleSpinBox* thickness_ = nullptr;
-};
-
-// The page in a dialog of its own, from the properties dialog's button: OK stores the page
-// into DialFamilies (a refusal is shown, and the dialog stays open), Cancel leaves them.
-class LineFamiliesDialog : public QDialog {
-    Q_OBJECT
-
-  public:
-    explicit LineFamiliesDialog(Platform& platform, QWidget* parent = nullptr);
-    LineFamiliesPage* Page() const { return page_; }
-    // Shows DialFamilies and runs the dialog.
-    int ShowFamilies();
-
-  protected:
-    void changeEvent(QEvent* event) override;
-
-  private:
-    void Accept();
-
-    Platform& platform_;
-    WindowTexts texts_;
-    LineFamiliesPage* page_ = nullptr;
+    std::array<QPushButton*, kLookFamilyCount> colourButtons_{};
+    std::array<QDoubleSpinBox*, kLookFamilyCount> widths_{};  // none for the texts' families
+    QCheckBox* ownFont_ = nullptr;
+    QFontComboBox* font_ = nullptr;
+    FamilyLooks looks_{};   // the user's own, as the page holds them
+    bool showing_ = false;  // the controls are being filled, not changed by the user
 };
 
 }  // namespace meridia

@@ -150,6 +150,9 @@ TCaracteristicas::TCaracteristicas(Platform& platform, QWidget* parent)
     pages_->addTab(CreateDescriptionPage(), QString());
     pages_->addTab(CreateHourPlusPage(), QString());
     pages_->addTab(CreateTimeAndSunPage(), QString());
+    looks_ = new LineFamiliesPage(this);
+    looks_->setObjectName("TabSheet6");
+    pages_->addTab(looks_, QString());
     pages_->setUsesScrollButtons(false);
     pages_->setCurrentIndex(0);
 
@@ -165,6 +168,7 @@ TCaracteristicas::TCaracteristicas(Platform& platform, QWidget* parent)
         pages_->setTabText(2, tr("Description"));
         pages_->setTabText(3, tr("1 or 2 Hour plus"));
         pages_->setTabText(4, tr("Time and sun"));
+        pages_->setTabText(5, tr("Lines and looks"));
         BitBtn1->setText(tr("OK"));
         BitBtn2->setText(tr("Cancel"));
     });
@@ -513,15 +517,6 @@ QWidget* TCaracteristicas::CreateRenderPage() {
     left->addWidget(monthBar);
     left->addWidget(CheckLineasCompletas);
     left->addLayout(hours);
-    BtnFamilias = new QPushButton(page);
-    BtnFamilias->setObjectName("BtnFamilias");
-    texts_.Set([this] { BtnFamilias->setText(tr("Lines and looks...")); });
-    connect(BtnFamilias, &QPushButton::clicked, this, [this] {
-        if (!families_) families_ = new LineFamiliesDialog(platform_, this);
-        // A change of the families is a step of the design, drawn by the dialog's OK.
-        if (families_->ShowFamilies() == QDialog::Accepted && DesignChanged) DesignChanged();
-    });
-    left->addWidget(BtnFamilias, 0, Qt::AlignLeft);
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
@@ -817,6 +812,8 @@ void TCaracteristicas::ShowModel(const TPropertiesModel& model) {
     S->setEnabled(model.UsePlane);
     S->setChecked(!model.N);
     UpdatePlaneView();
+    // The families and looks are the document's, beside the record.
+    looks_->Show(DialFamilies);
 }
 
 void TCaracteristicas::StoreControls(TPropertiesModel& model) const {
@@ -878,10 +875,13 @@ void TCaracteristicas::ShowModal() {
         activateWindow();
         return;
     }
+    // What a Cancel left on the page is not the document's.
+    looks_->Show(DialFamilies);
     exec();
 }
 
 void TCaracteristicas::ShowModeless() {
+    if (!isVisible()) looks_->Show(DialFamilies);
     show();
     raise();
     activateWindow();
@@ -936,6 +936,13 @@ void TCaracteristicas::BitBtn4Click() {
 }
 
 void TCaracteristicas::BitBtn1Click() {
+    // The families and looks first: a value the dial cannot take keeps the dialog open.
+    const std::string problem = looks_->Store(DialFamilies);
+    if (!problem.empty()) {
+        pages_->setCurrentWidget(looks_);
+        platform_.showMessage(this, Q(problem));
+        return;
+    }
     const bool computed = ComputeDial();
     if (FillStatusBar) FillStatusBar();
     // The drawing hides the dialog; a modal showing then ends with OK.

@@ -1,6 +1,6 @@
 // The properties dialog TCaracteristicas: the place, the wall, the dial's size, the drawing
-// preferences, the description, the hour numbers and the time zone and sun on five pages, bound
-// to the properties model. Calculate
+// preferences, the description, the hour numbers, the time zone and sun, and the line families
+// and looks on six pages, bound to the properties model (the last to DialFamilies). Calculate
 // checks and computes the dial; OK also fills the status bar and draws it.
 #pragma once
 
@@ -29,7 +29,7 @@ class QToolButton;
 
 namespace meridia {
 
-class LineFamiliesDialog;
+class LineFamiliesPage;
 class PlaneBox;
 class Platform;
 class ReversedSpinBox;
@@ -157,8 +157,7 @@ class TCaracteristicas : public QDialog {
     QSlider* EdMes = nullptr;
     QCheckBox* CheckLineasCompletas = nullptr;
     // Opens the line families and looks of the document (app/line_families_page.h).
-    QPushButton* BtnFamilias = nullptr;
-    LineFamiliesDialog* families_ = nullptr;
+    LineFamiliesPage* looks_ = nullptr;  // the page "Lines and looks"
     ReversedSpinBox* EdHoraInicio = nullptr;
     QSpinBox* EdHoraFinal = nullptr;
     QSlider* EdPrecision2 = nullptr;

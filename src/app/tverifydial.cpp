@@ -1,8 +1,10 @@
 #include "app/tverifydial.h"
 #include "app/rod_marks_page.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -57,8 +59,12 @@ TVerifyDial::TVerifyDial(QWidget* parent) : QWidget(parent, Qt::Window) {
         budget_->resizeColumnToContents(0);
         lines_->setHorizontalHeaderLabels({tr("Solar hour"), tr("Angle (degrees)")});
         readerHelp_->setText(
-            tr("Angles at the dial centre from the noon line, positive for lines "
-               "left of it as one faces the dial."));
+            tr("Angles at the dial centre from the noon line running down from it, positive "
+               "for lines left of it as one faces the dial; a line that leaves the centre "
+               "upwards, as on a wall facing the pole, measures more than 90 degrees."));
+        hemisphereLabel_->setText(tr("&Hemisphere of the dial:"));
+        hemisphere_->setItemText(0, tr("North"));
+        hemisphere_->setItemText(1, tr("South"));
         read_->setText(tr("&Read"));
     });
 }
@@ -96,6 +102,15 @@ QWidget* TVerifyDial::createReaderPage() {
     lines_ = new QTableWidget(kReaderRows, 2, page);
     lines_->setObjectName("Lines");
     lines_->horizontalHeader()->setStretchLastSection(true);
+    hemisphereLabel_ = new QLabel(page);
+    hemisphere_ = new QComboBox(page);
+    hemisphere_->setObjectName("Hemisphere");
+    hemisphere_->addItems({QString(), QString()});
+    hemisphereLabel_->setBuddy(hemisphere_);
+    auto* side = new QHBoxLayout;
+    side->addWidget(hemisphereLabel_);
+    side->addWidget(hemisphere_);
+    side->addStretch();
     read_ = new QPushButton(page);
     read_->setObjectName("ReadButton");
     reading_ = new QLabel(page);
@@ -104,6 +119,7 @@ QWidget* TVerifyDial::createReaderPage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(readerHelp_);
     layout->addWidget(lines_);
+    layout->addLayout(side);
     layout->addWidget(read_);
     layout->addWidget(reading_);
     connect(read_, &QPushButton::clicked, this, [this] { ReadDial(); });
@@ -115,19 +131,30 @@ void TVerifyDial::CheckDial() {
         DialData, Properties.UnaHoraMas ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
     try {
         verify::DesignOnFace d = verify::DrawDesignOnFace(design, WorkingValuesOf(DialData));
-        verify::CheckReport report = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
-        verify::ErrorBudget budget = verify::ComputeErrorBudget(
-            d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,
-            d.placement.height * d.placement.mmPerUnit);
-        report_->setPlainText(QString::fromStdString(verify::CheckReportText(report, budget) +
-                                                     "\n" + verify::TolerancesText()));
-        budget_->item(0, 1)->setText(Fixed(budget.minPerDegDeclination, 2));
-        budget_->item(1, 1)->setText(Fixed(budget.minPerDegGnomon, 2));
-        budget_->item(2, 1)->setText(Fixed(budget.minPerMmNodus, 2));
+        lastReport_ = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
+        lastBudget_ = verify::ComputeErrorBudget(d.model, d.styleFoot,
+                                                 d.placement.width * d.placement.mmPerUnit,
+                                                 d.placement.height * d.placement.mmPerUnit);
     } catch (const fullsize::FullSizeError& error) {
-        report_->setPlainText(tr("There is no dial to check: %1").arg(error.what()));
-        for (int row = 0; row < 3; ++row) budget_->item(row, 1)->setText(QString());
+        lastReport_.reset();
+        lastError_ = QString::fromStdString(error.what());
     }
+    checked_ = true;
+    showCheck();
+}
+
+void TVerifyDial::showCheck() {
+    if (!checked_) return;
+    if (!lastReport_) {
+        report_->setPlainText(tr("There is no dial to check: %1").arg(lastError_));
+        for (int row = 0; row < 3; ++row) budget_->item(row, 1)->setText(QString());
+        return;
+    }
+    report_->setPlainText(QString::fromStdString(
+        verify::CheckReportText(*lastReport_, lastBudget_) + "\n" + verify::TolerancesText(true)));
+    budget_->item(0, 1)->setText(Fixed(lastBudget_.minPerDegDeclination, 2));
+    budget_->item(1, 1)->setText(Fixed(lastBudget_.minPerDegGnomon, 2));
+    budget_->item(2, 1)->setText(Fixed(lastBudget_.minPerMmNodus, 2));
 }
 
 QString TVerifyDial::CheckText() const {
@@ -163,15 +190,24 @@ void TVerifyDial::ReadDial() {
         lines.push_back({hv, av});
     }
     try {
-        DialReading r = ReadVerticalDial(lines);
-        QString text = tr("Latitude %1° N, declination %2° %3")
-                           .arg(Fixed(r.latitude, 2), Fixed(std::fabs(r.declination), 2),
-                                r.declination >= 0 ? tr("east") : tr("west"));
+        DialReading r =
+            ReadVerticalDial(lines, hemisphere_->currentIndex() == 1 ? ReadingHemisphere::South
+                                                                     : ReadingHemisphere::North);
+        QString text =
+            tr("Latitude %1° %2, declination %3° %4")
+                .arg(Fixed(std::fabs(r.latitude), 2),
+                     r.latitude < 0 ? tr("S", "south latitude") : tr("N", "north latitude"),
+                     Fixed(std::fabs(r.declination), 2),
+                     r.declination >= 0 ? tr("east") : tr("west"));
         QStringList residuals;
         for (std::size_t i = 0; i < lines.size(); ++i)
             residuals << tr("%1 h: %2°").arg(Fixed(lines[i].hour, 2), Fixed(r.residuals[i], 2));
         text += "\n" + tr("Residuals: %1").arg(residuals.join(", "));
         if (!r.vertical) text += "\n" + tr("These angles cannot come from a vertical dial.");
+        if (r.fitsFromTheUpwardVertical) {
+            text += " " + tr("They fit one if measured from the vertical running up from the "
+                             "centre, as on a wall facing the pole: give 180 minus each angle.");
+        }
         reading_->setText(text);
     } catch (const DialReaderError& error) {
         reading_->setText(tr("Cannot read the dial: %1").arg(error.what()));
@@ -196,7 +232,12 @@ QString TVerifyDial::RodText() const {
 }
 
 void TVerifyDial::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) texts_.Retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        texts_.Retranslate();
+        // The results on show, in the new language.
+        showCheck();
+        if (!reading_->text().isEmpty()) ReadDial();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "app/window_texts.h"
+#include "verify/dial_check.h"
+#include "verify/error_budget.h"
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,7 +33,8 @@ class TVerifyDial : public QWidget {
     // The budget's three rows, minutes per unit.
     double BudgetCell(int row) const;
 
-    // Reads the angles typed in the table (hour, angle; blank rows are skipped).
+    // Reads the angles typed in the table (hour, angle; blank rows are skipped) on a wall of the
+    // hemisphere chosen beside them: the lines alone cannot tell it.
     void ReadDial();
     void SetLine(int row, double hour, double angle);
     QString ReadingText() const;
@@ -48,12 +53,20 @@ class TVerifyDial : public QWidget {
   private:
     QWidget* createCheckPage();
     QWidget* createReaderPage();
+    void showCheck();  // the last check's report, in the language of the moment
 
     QTabWidget* pages_;
     QPushButton* check_;
     QPlainTextEdit* report_;
     QTableWidget* budget_;
+    // The last check, shown again in the new language when the language changes.
+    bool checked_ = false;
+    std::optional<verify::CheckReport> lastReport_;  // none: there was no dial to check
+    verify::ErrorBudget lastBudget_;
+    QString lastError_;
     QTableWidget* lines_;
+    QLabel* hemisphereLabel_;
+    QComboBox* hemisphere_;
     QPushButton* read_;
     QLabel* reading_;
     RodMarksPage* rod_;

@@ -83,6 +83,85 @@ std::string MottoProblem(const std::string& motto) {
     return {};
 }
 
+namespace {
+
+constexpr const char* kLookFamilyNames[kLookFamilyCount] = {"hour-lines",
+                                                            "half-hours",
+                                                            "date-curves",
+                                                            "intermediate-curves",
+                                                            "clock-hours-dec-jun",
+                                                            "clock-hours-jun-dec",
+                                                            "italian-hours",
+                                                            "babylonian-hours",
+                                                            "date-lines",
+                                                            "numbers",
+                                                            "motto",
+                                                            "zodiac"};
+
+}  // namespace
+
+const char* LookFamilyName(LookFamily family) {
+    auto i = static_cast<std::size_t>(family);
+    return i < kLookFamilyCount ? kLookFamilyNames[i] : "";
+}
+
+std::optional<LookFamily> LookFamilyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kLookFamilyCount; ++i)
+        if (name == kLookFamilyNames[i]) return static_cast<LookFamily>(i);
+    return std::nullopt;
+}
+
+bool IsTextFamily(LookFamily family) {
+    return family == LookFamily::Numbers || family == LookFamily::Motto ||
+           family == LookFamily::Zodiac;
+}
+
+std::string ColourText(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+std::optional<std::uint32_t> ColourNamed(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    std::uint32_t rgb = 0;
+    for (char c : text.substr(1)) {
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+        if (digit < 0) return std::nullopt;
+        rgb = rgb << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return rgb;
+}
+
+std::string FamilyLookProblem(LookFamily family, const FamilyLook& look) {
+    if (look.ownColour && look.rgb > 0xFFFFFF)
+        return Translate("DateLines", "the colour is not a colour of red, green and blue");
+    if (look.widthUm == 0) return {};
+    if (IsTextFamily(family))
+        return WithArgument(Translate("DateLines", "%1 are texts and take no line width"),
+                            LookFamilyName(family));
+    if (look.widthUm < kMinLineWidthUm || look.widthUm > kMaxLineWidthUm)
+        return Translate("DateLines", "a line width must be from 0.13 to 5 mm");
+    return {};
+}
+
+std::string FontNameProblem(const std::string& name) {
+    if (name.empty()) return {};
+    if (!IsUtf8(name)) return Translate("DateLines", "the font's name is not UTF-8 text");
+    if (name.size() > kMaxFontNameBytes)
+        return WithArgument(Translate("DateLines", "the font's name is longer than %1 bytes"),
+                            std::to_string(kMaxFontNameBytes));
+    for (char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return Translate("DateLines", "the font's name holds a control character");
+    if (name.front() == ' ' || name.back() == ' ')
+        return Translate("DateLines", "the font's name begins or ends with a blank");
+    return {};
+}
+
 std::vector<OwnDate> SolsticeAndEquinoxDates() {
     return {{3, 20, Translate("DateLines", "March equinox")},
             {6, 21, Translate("DateLines", "June solstice")},

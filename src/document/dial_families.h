@@ -3,7 +3,10 @@
 // bytes (document/dial_trailer.h); a document without them is the record alone.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +42,42 @@ enum class MottoPlace : unsigned char { Top = 0, Bottom = 1, Arc = 2 };
 
 inline constexpr std::size_t kMaxMottoBytes = 200;
 
+// The families whose colour and line width the user may choose, in the order the properties
+// page lists them. The texts' families (numbers, motto, zodiac) take a colour only.
+enum class LookFamily : unsigned char {
+    HourLines = 0,           // whole hours
+    HalfHours = 1,           // the hour lines' subdivisions
+    DateCurves = 2,          // the month curves
+    IntermediateCurves = 3,  // the date curves between the months
+    ClockHoursDecemberToJune = 4,
+    ClockHoursJuneToDecember = 5,
+    ItalianHours = 6,
+    BabylonianHours = 7,
+    DateLines = 8,  // the user's own dates
+    Numbers = 9,    // the hour numbers
+    Motto = 10,
+    Zodiac = 11,
+};
+inline constexpr std::size_t kLookFamilyCount = 12;
+
+// Line widths on paper a family may be given, in micrometres: 0.13 to 5 mm.
+inline constexpr int kMinLineWidthUm = 130;
+inline constexpr int kMaxLineWidthUm = 5000;
+// The longest font name a document keeps, in bytes of UTF-8.
+inline constexpr std::size_t kMaxFontNameBytes = 64;
+
+// A family's own look where the user gave one; what is not given comes from the colours'
+// preset and the program's widths.
+struct FamilyLook {
+    bool ownColour = false;
+    std::uint32_t rgb = 0;  // 0xRRGGBB when ownColour
+    int widthUm = 0;        // 0: the program's width; else kMinLineWidthUm..kMaxLineWidthUm
+
+    bool operator==(const FamilyLook&) const = default;
+};
+
+using FamilyLooks = std::array<FamilyLook, kLookFamilyCount>;
+
 struct TDialFamilies {
     bool italianHours = false;     // hours since sunset, 13..23
     bool babylonianHours = false;  // hours since sunrise, 1..11
@@ -53,6 +92,11 @@ struct TDialFamilies {
     bool zodiac = false;  // the signs of the zodiac at the month curves
     // The hour numbers' size, percent of the original's, kMinNumberSize..kMaxNumberSize.
     int numberSizePercent = 100;
+    // Each family's own colour and width, indexed by LookFamily.
+    FamilyLooks looks{};
+    // The font family of the dial's texts (hour numbers, the families' numbers and labels, the
+    // motto); empty: the program's own.
+    std::string textFont;
 
     bool operator==(const TDialFamilies&) const = default;
 };
@@ -62,6 +106,29 @@ const char* NumeralsName(Numerals numerals);
 const char* ColourSchemeName(ColourScheme colours);
 // "top", "bottom", "arc".
 const char* MottoPlaceName(MottoPlace place);
+
+// "hour-lines", "half-hours", "date-curves", "intermediate-curves", "clock-hours-dec-jun",
+// "clock-hours-jun-dec", "italian-hours", "babylonian-hours", "date-lines", "numbers", "motto",
+// "zodiac"; and back, nothing for a name that is none of them.
+const char* LookFamilyName(LookFamily family);
+std::optional<LookFamily> LookFamilyNamed(std::string_view name);
+// Whether the family is texts only, without lines to give a width.
+bool IsTextFamily(LookFamily family);
+inline const FamilyLook& LookOf(const FamilyLooks& looks, LookFamily family) {
+    return looks[static_cast<std::size_t>(family)];
+}
+inline FamilyLook& LookOf(FamilyLooks& looks, LookFamily family) {
+    return looks[static_cast<std::size_t>(family)];
+}
+
+// "#rrggbb" of a colour, and the colour of "#RRGGBB" (either case; nothing for anything else).
+std::string ColourText(std::uint32_t rgb);
+std::optional<std::uint32_t> ColourNamed(std::string_view text);
+
+// Why a look cannot be a family's (a width out of its range, a width on a text family), and
+// why a name cannot be the texts' font, in the user's language; empty when they can.
+std::string FamilyLookProblem(LookFamily family, const FamilyLook& look);
+std::string FontNameProblem(const std::string& name);
 
 // Why a text cannot be the motto, in the user's language; empty when it can.
 std::string MottoProblem(const std::string& motto);

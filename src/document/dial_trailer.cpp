@@ -20,6 +20,9 @@ enum Tag : std::uint8_t {
     kMotto = 7,
     kZodiac = 8,
     kNumberSize = 9,
+    kFamilyColour = 10,
+    kFamilyWidth = 11,
+    kTextFont = 12,
 };
 
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
@@ -101,6 +104,29 @@ std::string EncodeDialTrailer(const TDialFamilies& families) {
         std::string percent;
         PutLittleEndian(percent, static_cast<std::uint32_t>(families.numberSizePercent), 2);
         PutField(fields, kNumberSize, percent);
+    }
+    for (std::size_t i = 0; i < kLookFamilyCount; ++i) {
+        const FamilyLook& look = families.looks[i];
+        const auto family = static_cast<LookFamily>(i);
+        std::string problem = FamilyLookProblem(family, look);
+        if (!problem.empty())
+            throw std::invalid_argument(std::string(LookFamilyName(family)) + ": " + problem);
+        std::string value(1, static_cast<char>(i));
+        if (look.ownColour) {
+            std::string colour = value;
+            for (int shift : {16, 8, 0})
+                colour.push_back(static_cast<char>((look.rgb >> shift) & 0xFF));
+            PutField(fields, kFamilyColour, colour);
+        }
+        if (look.widthUm != 0) {
+            PutLittleEndian(value, static_cast<std::uint32_t>(look.widthUm), 2);
+            PutField(fields, kFamilyWidth, value);
+        }
+    }
+    if (!families.textFont.empty()) {
+        std::string problem = FontNameProblem(families.textFont);
+        if (!problem.empty()) throw std::invalid_argument("the font: " + problem);
+        PutField(fields, kTextFont, families.textFont);
     }
     if (!families.motto.empty()) {
         std::string problem = MottoProblem(families.motto);
@@ -211,6 +237,36 @@ TrailerReading DecodeDialTrailer(std::string_view bytes) {
                     return Damaged(Translatable("SolFile", "a value is out of its range"));
                 families.mottoPlace = static_cast<MottoPlace>(value[0]);
                 families.motto = std::move(motto);
+                break;
+            }
+            case kFamilyColour:
+            case kFamilyWidth: {
+                if (size != (tag == kFamilyColour ? 4u : 3u))
+                    return Damaged(Translatable("SolFile", "a value is out of its range"));
+                const auto index = static_cast<std::uint8_t>(value[0]);
+                if (index >= kLookFamilyCount) break;  // a family of a later program
+                const auto family = static_cast<LookFamily>(index);
+                FamilyLook look = LookOf(families.looks, family);
+                if (tag == kFamilyColour) {
+                    look.ownColour = true;
+                    look.rgb = 0;
+                    for (std::size_t k = 1; k < 4; ++k)
+                        look.rgb = look.rgb << 8 | static_cast<std::uint8_t>(value[k]);
+                } else {
+                    look.widthUm = static_cast<int>(LittleEndian(value, 1, 2));
+                    if (look.widthUm == 0)
+                        return Damaged(Translatable("SolFile", "a value is out of its range"));
+                }
+                if (!FamilyLookProblem(family, look).empty())
+                    return Damaged(Translatable("SolFile", "a value is out of its range"));
+                LookOf(families.looks, family) = look;
+                break;
+            }
+            case kTextFont: {
+                std::string font(value);
+                if (font.empty() || !FontNameProblem(font).empty())
+                    return Damaged(Translatable("SolFile", "a value is out of its range"));
+                families.textFont = std::move(font);
                 break;
             }
             default:

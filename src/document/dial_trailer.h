@@ -16,7 +16,11 @@
 // thickness (4 bytes, whole micrometres, 1..100000), written only when not 0; tag 7 the motto
 // (its place, 0 top, 1 bottom, 2 arc, then its text in UTF-8), only when there is one; tag 8
 // the signs of the zodiac (1 byte, 0 or 1); tag 9 the hour numbers' size (2 bytes, percent of
-// the original's, 50..300), only when not 100. A field of
+// the original's, 50..300), only when not 100; tag 10 a family's own colour (the family's
+// number, LookFamily, then red, green and blue) and tag 11 its own line width (the family, then
+// 2 bytes of micrometres, 130..5000), each once per family the user gave one, in the families'
+// order; tag 12 the font of the dial's texts (its family name in UTF-8), only when there is one;
+// a colour or width of a family this program does not know is skipped. A field of
 // a tag this program does not know is skipped, so that later options can be added without a
 // new version; a new version means a change an older reader must not guess at.
 //

@@ -3,13 +3,17 @@
 #include <dxflib/dl_dxf.h>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "fileio/safe_file_writer.h"
+#include "output/aci_colour.h"
 #include "text/translate.h"
 
 namespace meridia::fullsize {
@@ -66,6 +70,30 @@ int LayerColour(Layer layer, ColourScheme colours) {
         }
     }
     return OriginalLayerColour(layer);
+}
+
+// The lineweight (hundredths of a millimetre) nearest to `widthMm` of those DXF allows.
+int LineweightOf(double widthMm) {
+    static constexpr int kLineweights[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,
+                                           53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211};
+    const double hundredths = widthMm * 100;
+    int best = kLineweights[0];
+    for (int w : kLineweights)
+        if (std::fabs(w - hundredths) < std::fabs(best - hundredths)) best = w;
+    return best;
+}
+
+// The entity's look on its layer: a colour of the user's for its family, in the nearest
+// indexed colour and the true one; otherwise the layer's.
+DL_Attributes EntityLook(const FullSizeDrawing& d, Layer layer, std::optional<LookFamily> family,
+                         int lineweight) {
+    DL_Attributes look(LayerName(layer), 256, lineweight, "BYLAYER", 1.0);
+    if (family && LookOf(d.looks, *family).ownColour) {
+        const std::uint32_t rgb = LookOf(d.looks, *family).rgb;
+        look.setColor(NearestAciColour(rgb));
+        look.setColor24(static_cast<int>(rgb));
+    }
+    return look;
 }
 
 // dxflib's own writer opens a named file and flushes it after every real number (a write()
@@ -129,7 +157,7 @@ class TextDxfWriter : public DL_WriterA {
 };
 
 void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<Layer>& layers,
-                 ColourScheme colours) {
+                 ColourScheme colours, const std::string& font) {
     dw.sectionTables();
     dxf.writeVPort(dw);
     dw.tableLinetypes(3);
@@ -147,7 +175,9 @@ void WriteTables(DL_Dxf& dxf, DL_WriterA& dw, const std::vector<Layer>& layers,
     dw.tableStyle(1);
     // "Standard" by this spelling: dxflib keeps the handle of that style only, for the DIMSTYLE
     // table's text style (group 340), and writes whatever its memory held for any other name.
-    dxf.writeStyle(dw, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    // The texts' font by its family name, where the user chose one.
+    dxf.writeStyle(dw, DL_StyleData(kTextStyle, 0, 0.0, 1.0, 0.0, 0, 2.5,
+                                    font.empty() ? std::string("txt") : font, ""));
     dw.tableEnd();
     dxf.writeView(dw);
     dxf.writeUcs(dw);
@@ -179,24 +209,29 @@ std::string MillimetreDxf(const FullSizeDrawing& d) {
         dw->dxfString(9, "$MEASUREMENT");
         dw->dxfInt(70, 1);
         dw->sectionEnd();
-        WriteTables(dxf, *dw, LayersOf(d), d.colours);
+        WriteTables(dxf, *dw, LayersOf(d), d.colours, d.textFont);
 
         dw->sectionEntities();
         const double h = d.heightMm;
         for (const PolylineMm& line : d.lines) {
             if (line.points.size() < 2) continue;
-            // Lineweights are hundredths of a millimetre.
-            DL_Attributes look(LayerName(line.layer), 256, static_cast<int>(line.widthMm * 100),
-                               "BYLAYER", 1.0);
+            // Lineweights are hundredths of a millimetre; a width of the user's takes the
+            // nearest one DXF has.
+            const bool ownWidth = line.family && LookOf(d.looks, *line.family).widthUm > 0;
+            DL_Attributes look = EntityLook(
+                d, line.layer, line.family,
+                ownWidth ? LineweightOf(line.widthMm) : static_cast<int>(line.widthMm * 100));
             dxf.writePolyline(*dw, DL_PolylineData(static_cast<int>(line.points.size()), 0, 0, 0),
                               look);
+            // The exact width besides, as the polyline's constant width in mm.
+            if (ownWidth) dw->dxfReal(43, line.widthMm);
             for (PointMm p : line.points) dxf.writeVertex(*dw, DL_VertexData(p.x, h - p.y, 0));
             dxf.writePolylineEnd(*dw);
         }
         for (const LabelMm& label : d.labels) {
             // The text stands on the bottom edge of its box.
             double x = label.at.x, y = h - (label.at.y + label.heightMm);
-            DL_Attributes look(LayerName(label.layer), 256, -1, "BYLAYER", 1.0);
+            DL_Attributes look = EntityLook(d, label.layer, TextFamilyOfLayer(label.layer), -1);
             dxf.writeText(*dw,
                           DL_TextData(x, y, 0, x, y, 0, label.heightMm, 1.0, 0, 0, 0, label.text,
                                       kTextStyle, 0.0),

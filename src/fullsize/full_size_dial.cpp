@@ -13,6 +13,7 @@
 #include "layout/face_dial.h"
 #include "output/drawing_sink.h"
 #include "output/hour_label.h"
+#include "output/line_look.h"
 #include "text/translate.h"
 
 namespace meridia::fullsize {
@@ -79,10 +80,14 @@ void AddLine(FullSizeDrawing& d, Layer layer, double width, std::vector<PointMm>
     d.lines.push_back({layer, width, dash, std::move(points), role});
 }
 
-// A line of the drawing's stroke, with what the stroke is.
+// A line of the drawing's stroke, with what the stroke is, in the width the user gave its
+// family.
 void AddStrokeLine(FullSizeDrawing& d, Layer layer, double width, std::vector<PointMm> points,
                    const Stroke& stroke) {
     PolylineMm line{layer, width, LineDash::Solid, std::move(points)};
+    line.family = LookFamilyOf(stroke);
+    if (line.family && LookOf(d.looks, *line.family).widthUm > 0)
+        line.widthMm = LookOf(d.looks, *line.family).widthUm / 1000.0;
     switch (stroke.kind) {
         case StrokeKind::HourLine:
             line.role = LineRole::HourLine;
@@ -122,6 +127,32 @@ void AddStrokeLine(FullSizeDrawing& d, Layer layer, double width, std::vector<Po
 }
 
 }  // namespace
+
+double PresetWidthMm(LookFamily family) {
+    switch (family) {
+        case LookFamily::HourLines:
+            return kHourLineMm;
+        case LookFamily::HalfHours:
+            return kSubdivisionLineMm;
+        case LookFamily::DateCurves:
+            return kMonthCurveMm;
+        case LookFamily::IntermediateCurves:
+            return kIntermediateCurveMm;
+        case LookFamily::ClockHoursDecemberToJune:
+        case LookFamily::ClockHoursJuneToDecember:
+            return kClockHourCurveMm;
+        case LookFamily::ItalianHours:
+        case LookFamily::BabylonianHours:
+            return kHorizonHourLineMm;
+        case LookFamily::DateLines:
+            return kDateLineMm;
+        case LookFamily::Numbers:
+        case LookFamily::Motto:
+        case LookFamily::Zodiac:
+            break;
+    }
+    return 0;
+}
 
 double HourNumberHeightMm(double heightMm) {
     return std::max(3.0, heightMm * 0.0175);
@@ -322,6 +353,8 @@ FullSizeDial ComputeFullSizeFace(const DialDesign& design, const WorkingValues& 
     if (nodus.hasSubstyle) {
         const DrawingPoint d = nodus.substyleDirection;
         m.substyleAngleDeg = std::atan2(-d.x, d.y) * 180 / 3.14159265358979323846;
+        // Straight up is 180, whichever side of zero the direction's x happened to fall.
+        if (m.substyleAngleDeg < -179.995) m.substyleAngleDeg += 360;
     }
     if (nodus.hasStyleFoot) {
         m.foot = mm(nodus.styleFoot);

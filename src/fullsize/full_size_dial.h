@@ -36,6 +36,9 @@ inline constexpr double kDateLineMm = 0.35;
 inline constexpr double kFrameMm = 0.35;
 inline constexpr double kGnomonMarkMm = 0.35;
 
+// The width on paper of a family's lines before the user changes it (0 for the texts' families).
+double PresetWidthMm(LookFamily family);
+
 // The height of the hour numbers on a dial `heightMm` high: as large a part of the dial as on
 // the screen, never below 3 mm.
 double HourNumberHeightMm(double heightMm);
@@ -52,6 +55,8 @@ class FullSizeSink : public DrawingSink {
 
     void BeginDrawing(const DrawingStyle& style) override {
         d_.colours = style.colours;
+        d_.looks = style.looks;
+        d_.textFont = style.textFont;
         numerals_ = style.numerals;
         numberScale_ = style.numberSizePercent / 100.0;
     }

@@ -33,6 +33,29 @@ const char* LayerName(Layer layer) {
     return "0";
 }
 
+std::optional<LookFamily> TextFamilyOfLayer(Layer layer) {
+    switch (layer) {
+        case Layer::HourLabels:
+            return LookFamily::Numbers;
+        case Layer::ItalianHours:
+            return LookFamily::ItalianHours;
+        case Layer::BabylonianHours:
+            return LookFamily::BabylonianHours;
+        case Layer::DateLines:
+            return LookFamily::DateLines;
+        case Layer::Motto:
+            return LookFamily::Motto;
+        case Layer::Zodiac:
+            return LookFamily::Zodiac;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool HasOwnLooks(const FullSizeDrawing& drawing) {
+    return !drawing.textFont.empty() || drawing.looks != FamilyLooks{};
+}
+
 std::vector<Layer> LayersOf(const FullSizeDrawing& drawing) {
     std::vector<Layer> layers(std::begin(kAllLayers), std::end(kAllLayers));
     for (Layer layer : kFamilyLayers) {

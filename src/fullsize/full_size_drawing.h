@@ -3,6 +3,7 @@
 // from the dial's top-left corner, X to the right, Y downwards, like the drawing's own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,10 @@ enum class LineRole : std::uint8_t {
     HourLine,
     DateCurve,
     ClockHourCurve,
-    FootCross,   // the cross of the drawing at the foot
-    Substyle,    // the substyle line
-    GnomonFoot,  // the circle round the style's foot
-    NodusFoot,   // the cross and circle at the foot of the nodus's perpendicular
+    FootCross,       // the cross of the drawing at the foot
+    Substyle,        // the substyle line
+    GnomonFoot,      // the circle round the style's foot
+    NodusFoot,       // the cross and circle at the foot of the nodus's perpendicular
     ItalianHour,     // `hour`: the hours since sunset the line writes
     BabylonianHour,  // `hour`: the hours since sunrise
     DateLine,        // `monthPosition`: the date line's day of the year (OwnDateDay)
@@ -89,6 +90,8 @@ struct PolylineMm {
     double hour = 0;           // HourLine, ClockHourCurve: as the drawing's stroke has it
     double monthPosition = 0;  // DateCurve; DateLine: its day of the year
     int halfYear = 0;          // ClockHourCurve: 1 December to June, 2 June to December
+    // The family whose look the line takes; none for the frame and the gnomon's marks.
+    std::optional<LookFamily> family{};
 };
 
 // A text with the top-left corner of its box at `at`: an hour number, or a dimension.
@@ -104,6 +107,9 @@ struct FullSizeDrawing {
     double heightMm = 0;  // and height
     // The colours the layers are drawn in (document/dial_families.h).
     ColourScheme colours = ColourScheme::Original;
+    // The user's own colours (the widths are in the lines already) and the texts' font.
+    FamilyLooks looks{};
+    std::string textFont;
     std::vector<PolylineMm> lines;
     std::vector<LabelMm> labels;
 
@@ -111,6 +117,13 @@ struct FullSizeDrawing {
     // of its height per character), and the dial's rectangle.
     RectMm Bounds() const;
 };
+
+// The family of a text on `layer` (the hour numbers, the families' numbers and labels); none for
+// the frame's and the gnomon's.
+std::optional<LookFamily> TextFamilyOfLayer(Layer layer);
+
+// Whether the user gave the drawing looks of its own: a family's colour or width, or a font.
+bool HasOwnLooks(const FullSizeDrawing& drawing);
 
 // The layers an output writes for `drawing`: kAllLayers, then the family layers it uses.
 std::vector<Layer> LayersOf(const FullSizeDrawing& drawing);

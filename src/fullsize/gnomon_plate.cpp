@@ -60,8 +60,11 @@ std::string FormatDegrees(double degrees) {
 
 std::string SubstyleSide(double substyleAngleDeg) {
     // The texts are translated through the program's language (context "FullSizeTemplate").
+    // Half a turn either way is the same line, straight up: a horizontal dial's, for one.
     return std::fabs(substyleAngleDeg) < 0.005
                ? Translate("FullSizeTemplate", "straight down (the vertical)")
+           : std::fabs(substyleAngleDeg) > 179.995
+               ? Translate("FullSizeTemplate", "straight up (the vertical)")
            : substyleAngleDeg > 0 ? Translate("FullSizeTemplate", "to the left of the vertical")
                                   : Translate("FullSizeTemplate", "to the right of the vertical");
 }

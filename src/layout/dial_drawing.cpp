@@ -75,13 +75,20 @@ Frame FrameForRectangle(double width, double height, double latitude) {
     return {width, height, stored(width * 0.5), stored(gnomon)};
 }
 
+DrawingStyle DrawingStyleOf(const DialGeometry& geometry) {
+    const TDialFamilies& f = geometry.families;
+    const double unitsPerMm = geometry.unitsPerMm;
+    return {f.numerals,          f.colours,
+            f.numberSizePercent, f.looks,
+            f.textFont,          unitsPerMm > 0 && std::isfinite(unitsPerMm) ? 1 / unitsPerMm : 0};
+}
+
 DialDrawing ComputeDialDrawing(const DialGeometry& geometry, const WorkingValues& start,
                                DrawingOrder order) {
     if (!DrawsOriginalWall(geometry)) return ComputeFaceDrawing(geometry, start, order);
     DialDrawing drawing;
     drawing.working = start;
-    drawing.style = {geometry.families.numerals, geometry.families.colours,
-                     geometry.families.numberSizePercent};
+    drawing.style = DrawingStyleOf(geometry);
     const DrawingOptions& options = geometry.options;
     const double h = geometry.frame.height;
     auto footCross = [&] {

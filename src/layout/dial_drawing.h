@@ -75,6 +75,9 @@ struct DialDrawing : Drawing {
 // (layout/thick_style.h).
 enum class DrawingOrder { Screen, Printer, Dxf };
 
+// How the geometry's drawings write their numbers and which looks their lines take.
+DrawingStyle DrawingStyleOf(const DialGeometry& geometry);
+
 // The whole dial of `geometry`, starting from the working values `start`: the one place where
 // the parts of a dial and their order are written.
 DialDrawing ComputeDialDrawing(const DialGeometry& geometry, const WorkingValues& start,

@@ -554,6 +554,7 @@ DialDrawing ComputeFaceDrawing(const DialGeometry& geometry, const WorkingValues
                                DrawingOrder order) {
     DialDrawing drawing;
     drawing.working = start;
+    drawing.style = DrawingStyleOf(geometry);
     const NodusPlacement nodus = NodusPlacementOf(geometry);
     const FaceSetting s(geometry, nodus);
     const DrawingOptions& options = geometry.options;

@@ -21,9 +21,12 @@ double ClockHours::Angle(double h) const {
     return HourLineAngle(wall_, Degrees(v));
 }
 
-double ClockHours::HourOf(double theta) const {
-    const double v = HourAngleOfLine(wall_, theta) - longitude_ - offset_;
-    return std::remainder(v, 360) / 15;
+double ClockHours::MinutesFrom(double h, double sinTheta, double cosTheta) const {
+    double v = HourAngleOfLine(wall_, sinTheta, cosTheta) - (15 * h + longitude_ + offset_);
+    // Both hour angles lie within a turn of each other: the nearer way round.
+    if (v > 180) v -= 360;
+    if (v < -180) v += 360;
+    return std::fabs(v) * 4;
 }
 
 double ShadowRatePerMinute(WorkingValues& working, const DateCurve& curve, const ClockHours& clock,
@@ -94,10 +97,12 @@ struct ClockHourSetting {
                 geometry.wall.longitude.value, geometry.hourAngleOffset),
           plane(geometry.wall.substyleAngle.value, geometry.frame.footX),
           substyle(geometry.wall.substyleAngle.value),
+          cosSubstyle(std::cos(substyle)),
+          sinSubstyle(std::sin(substyle)),
           exact(geometry.exactClockHours) {}
     ClockHours clock;
     DialPlane plane;
-    double substyle;
+    double substyle, cosSubstyle, sinSubstyle;
     bool exact;
 };
 
@@ -154,9 +159,12 @@ bool PointOnDay(const ClockHourSetting& setting, const Day& day, const LineDirec
         // Where the curve bends hard (near its asymptotes) the step along the tangent leaves
         // it, minutes of time off. There the shadow itself is drawn, or nothing on a day when
         // the sun is behind the wall at that clock time.
-        const double theta = std::atan2(hx, hy + day.curve.c) - setting.substyle;
-        const double stepped = setting.clock.HourOf(theta);
-        if (std::fabs(std::remainder(stepped - (h + e / 60), 24)) * 60 > kStepToleranceMin) {
+        // The stepped point's direction from the foot, turned back by the substyle angle.
+        const double r = std::sqrt(hx * hx + (hy + day.curve.c) * (hy + day.curve.c));
+        const double sinPsi = hx / r, cosPsi = (hy + day.curve.c) / r;
+        const double sinTheta = sinPsi * setting.cosSubstyle - cosPsi * setting.sinSubstyle;
+        const double cosTheta = cosPsi * setting.cosSubstyle + sinPsi * setting.sinSubstyle;
+        if (setting.clock.MinutesFrom(h + e / 60, sinTheta, cosTheta) > kStepToleranceMin) {
             if (!ExactShadow(setting, day, h, exact)) return false;
             hx = exact.x;
             hy = exact.y;

@@ -17,8 +17,9 @@ class ClockHours {
     ClockHours(double declination, double latitude, double longitude, double offset = 0);
     // The hour-line angle theta of clock hour h.
     double Angle(double h) const;
-    // The clock hour whose line has angle theta (the inverse of Angle).
-    double HourOf(double theta) const;
+    // How many minutes of time the line of direction (sin theta, cos theta) lies from the line
+    // of clock hour h: the inverse of Angle, compared.
+    double MinutesFrom(double h, double sinTheta, double cosTheta) const;
 
   private:
     HourLineWall wall_;

@@ -68,15 +68,18 @@ double HourLineAngle(const HourLineWall& wall, Degrees hourAngle) {
     return theta;
 }
 
-double HourAngleOfLine(const HourLineWall& wall, double theta) {
+double HourAngleOfLine(const HourLineWall& wall, double sinTheta, double cosTheta) {
     // cot H = (cot theta + sin d tan phi) cos phi / cos d, both sides times cos d sin theta; the
     // pair's sign puts H on its side of noon (afternoon lines lie in [0, pi)).
-    const double turn = std::remainder(theta, 2 * kPi);
-    const bool afternoon = turn >= 0 && turn < kPi;
-    const double y = wall.cosD * std::sin(theta);
-    const double x = (std::cos(theta) + wall.sinD * wall.tanPhi * std::sin(theta)) * wall.cosPhi;
+    const bool afternoon = sinTheta > 0 || (sinTheta == 0 && cosTheta > 0);
+    const double y = wall.cosD * sinTheta;
+    const double x = (cosTheta + wall.sinD * wall.tanPhi * sinTheta) * wall.cosPhi;
     const double sign = (afternoon ? y >= 0 : y <= 0) ? 1.0 : -1.0;
     return std::atan2(sign * y, sign * x) * 180 / kPi;
+}
+
+double HourAngleOfLine(const HourLineWall& wall, double theta) {
+    return HourAngleOfLine(wall, std::sin(theta), std::cos(theta));
 }
 
 double SolarHourLineAngle(double h, double d, double phi) {

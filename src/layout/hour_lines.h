@@ -24,6 +24,8 @@ double HourLineAngle(const HourLineWall& wall, Degrees hourAngle);
 // The hour angle, in degrees from -180 to 180, whose shadow line has angle theta: the inverse
 // of HourLineAngle.
 double HourAngleOfLine(const HourLineWall& wall, double theta);
+// The same from the line's direction, sin theta and cos theta.
+double HourAngleOfLine(const HourLineWall& wall, double sinTheta, double cosTheta);
 
 // theta for solar hour h, hour angle 15 h, on a wall of declination d at latitude phi.
 double SolarHourLineAngle(double h, double d, double phi);

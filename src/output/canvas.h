@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace meridia {
@@ -54,6 +55,10 @@ class Canvas {
     // Font size in points of the device (on a printer page, 1 point = resolution / 72 dots).
     virtual int GetFontSize() const = 0;
     virtual void SetFontSize(int points) = 0;
+    // The font family of the texts (UTF-8); empty: the device's own. A canvas without fonts
+    // ignores it.
+    virtual std::string GetFontFamily() const { return {}; }
+    virtual void SetFontFamily(const std::string&) {}
 
     // Moves the pen without drawing.
     virtual void MoveTo(int x, int y) = 0;

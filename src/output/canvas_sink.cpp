@@ -50,13 +50,34 @@ bool CutToDeviceRange(double& x1, double& y1, double& x2, double& y2) {
     return true;
 }
 
+// The dial's texts in their font while one is alive; the canvas's font as it was after them.
+class TextFont {
+  public:
+    TextFont(Canvas& canvas, const std::string& family) : canvas_(canvas) {
+        if (family.empty()) return;
+        set_ = true;
+        before_ = canvas.GetFontFamily();
+        canvas.SetFontFamily(family);
+    }
+    ~TextFont() {
+        if (set_) canvas_.SetFontFamily(before_);
+    }
+    TextFont(const TextFont&) = delete;
+    TextFont& operator=(const TextFont&) = delete;
+
+  private:
+    Canvas& canvas_;
+    bool set_ = false;
+    std::string before_;
+};
+
 }  // namespace
 
 CanvasSink::CanvasSink(Canvas& canvas, DrawingRect rect, double footX, ProgressPanel* panel)
     : canvas_(canvas), rect_(rect), footX_(footX), panel_(panel) {}
 
 void CanvasSink::BeginStroke(const Stroke& stroke) {
-    LineLook look = LineLookOf(stroke, style_.colours);
+    LineLook look = LineLookOf(stroke, style_);
     if (!look.own) SetLook(look);
 }
 
@@ -86,12 +107,15 @@ void CanvasSink::DrawHourLabel(double hour, double x, double y, DrawingPoint out
     if (!onLine && (x == 0 || y == 0)) return;
     if (!std::isfinite(hour) || !std::isfinite(x) || !std::isfinite(y)) return;
     // The original dial's numbers are the canvas's own black.
-    const bool coloured = style_.colours != ColourScheme::Original;
+    const FamilyLook& own = LookOf(style_.looks, LookFamily::Numbers);
+    const bool coloured = style_.colours != ColourScheme::Original || own.ownColour;
     if (coloured) {
         LineLook look;
         look.screenColour = NumberColourOf(style_.colours);
+        if (own.ownColour) look.userColour = RgbOf(own.rgb);
         canvas_.SetTextColour(TextColourOf(look));
     }
+    const TextFont font(canvas_, style_.textFont);
     // The numbers in their size, the canvas's font as it was after them.
     const int points = canvas_.GetFontSize();
     const bool sized = style_.numberSizePercent != 100 && points > 0;
@@ -129,6 +153,8 @@ void CanvasSink::AddLabel(const DrawingLabel& label) {
     if (!std::isfinite(label.at.x) || !std::isfinite(label.at.y)) return;
     Stroke stroke;
     stroke.kind = label.kind;
+    const TextFont font(canvas_, style_.textFont);
+    const LineLook look = LineLookOf(stroke, style_);
     if (label.centred) {
         // The motto, written whatever stands there, on the drawing.
         double width = canvas_.TextWidth(label.text);
@@ -137,7 +163,7 @@ void CanvasSink::AddLabel(const DrawingLabel& label) {
         double deviceX = NumberCoordinate(x, rect_.left), deviceY = NumberCoordinate(y, rect_.top);
         if (std::fabs(deviceX) > kMaxDeviceCoordinate || std::fabs(deviceY) > kMaxDeviceCoordinate)
             return;
-        canvas_.SetTextColour(TextColourOf(LineLookOf(stroke, style_.colours)));
+        canvas_.SetTextColour(TextColourOf(look));
         canvas_.TextOut(static_cast<int>(deviceX), static_cast<int>(deviceY), label.text);
         canvas_.SetTextColour(kBlackRgb);
         return;
@@ -145,7 +171,7 @@ void CanvasSink::AddLabel(const DrawingLabel& label) {
     // A label at the edge where its line leaves stays inside the drawing.
     double x = std::max(0.0, std::min(label.at.x, rect_.width - canvas_.TextWidth(label.text)));
     double y = std::max(0.0, std::min(label.at.y, rect_.height - canvas_.TextHeight()));
-    canvas_.SetTextColour(TextColourOf(LineLookOf(stroke, style_.colours)));
+    canvas_.SetTextColour(TextColourOf(look));
     for (double shift : kLabelShifts) {
         double shifted = y + shift * canvas_.TextHeight();
         if (shifted < 0 || shifted > rect_.height - canvas_.TextHeight()) continue;
@@ -170,7 +196,11 @@ void ScreenSink::BeginPart(DrawingPart part) {
 
 void ScreenSink::SetLook(const LineLook& look) {
     canvas().SetPenWidth(look.screenWidth);
-    canvas().SetPenColour(ToRgb(look.screenColour));
+    canvas().SetPenColour(look.userColour ? *look.userColour : ToRgb(look.screenColour));
+}
+
+Rgb ScreenSink::TextColourOf(const LineLook& look) const {
+    return look.userColour ? *look.userColour : ToRgb(look.screenColour);
 }
 
 double ScreenSink::NumberCoordinate(double v, double offset) const {
@@ -193,6 +223,18 @@ void PrinterSink::BeginPart(DrawingPart part) {
 
 void PrinterSink::SetLook(const LineLook& look) {
     canvas().SetPenWidth(look.printerWidth);
+    // The page is black but for the colours the user chose.
+    if (look.userColour) {
+        canvas().SetPenColour(*look.userColour);
+        coloured_ = true;
+    } else if (coloured_) {
+        canvas().SetPenColour(kBlackRgb);
+        coloured_ = false;
+    }
+}
+
+Rgb PrinterSink::TextColourOf(const LineLook& look) const {
+    return look.userColour ? *look.userColour : kBlackRgb;
 }
 
 double PrinterSink::NumberCoordinate(double v, double offset) const {

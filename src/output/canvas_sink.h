@@ -78,10 +78,11 @@ class ScreenSink : public CanvasSink {
   protected:
     void SetLook(const LineLook& look) override;
     double NumberCoordinate(double v, double offset) const override;
-    Rgb TextColourOf(const LineLook& look) const override { return ToRgb(look.screenColour); }
+    Rgb TextColourOf(const LineLook& look) const override;
 };
 
-// A printer page: pens of the printer's width (the colour stays black); a number's point is
+// A printer page: pens of the printer's width, black but for the colours the user gave a family
+// (a preset's colours are the screen's); a number's point is
 // rounded after the offset; the cross and the axis with a pen of 1, the axis dash-dot; the
 // dial's lines after them begin with a solid pen of 2, the page's legend being drawn then.
 class PrinterSink : public CanvasSink {
@@ -92,13 +93,14 @@ class PrinterSink : public CanvasSink {
   protected:
     void SetLook(const LineLook& look) override;
     double NumberCoordinate(double v, double offset) const override;
-    Rgb TextColourOf(const LineLook&) const override { return kBlackRgb; }
+    Rgb TextColourOf(const LineLook& look) const override;
     // Called once, after the axis and the cross, with the solid pen of 2: what the page draws
     // between the gnomon's marks and the dial's lines.
     virtual void AfterTheMarks() {}
 
   private:
     bool marksDone_ = false;
+    bool coloured_ = false;  // the pen holds a colour of the user's
 };
 
 }  // namespace meridia

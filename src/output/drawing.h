@@ -128,6 +128,9 @@ struct DrawingStyle {
     Numerals numerals = Numerals::Arabic;
     ColourScheme colours = ColourScheme::Original;
     int numberSizePercent = 100;  // of the hour numbers, of each output's own size
+    FamilyLooks looks{};          // the user's own colours and widths, over the preset's
+    std::string textFont{};       // the font of the dial's texts; empty: the device's own
+    double mmPerUnit = 0;         // millimetres of the wall in a drawing unit; 0: not known
 };
 
 // A drawing, or a part of one, in drawing order.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "output/aci_colour.h"
 #include "output/line_look.h"
 #include "output/progress_panel.h"
 
@@ -37,12 +38,26 @@ DxfLayer DxfLayerOf(StrokeKind kind) {
 void DxfSink::BeginStroke(const Stroke& stroke) {
     // The foot cross keeps the thin polyline the drawing starts with.
     thick_ = LineLookOf(stroke).thick;
+    const LineLook look = LineLookOf(stroke, style_);
+    width_ = look.userWidthUnits;
     DxfLayer layer = DxfLayerOf(stroke.kind);
-    if (colours_ == ColourScheme::Black && layer.colour != 0) layer.colour = 7;
-    if (layer.name != layerName_ || layer.colour != layerColour_) {
-        layerName_ = layer.name;
+    if (style_.colours == ColourScheme::Black && layer.colour != 0) layer.colour = 7;
+    long trueColour = -1;
+    std::string name = layer.name;
+    if (look.userColour) {
+        // The family's own layer, named as the family, in the nearest indexed colour and the
+        // true one.
+        trueColour = PackedRgb(*look.userColour);
+        layer.colour = NearestAciColour(static_cast<std::uint32_t>(trueColour));
+        name.clear();
+        for (const char* c = LookFamilyName(*LookFamilyOf(stroke)); *c; ++c)
+            name.push_back(*c >= 'a' && *c <= 'z' ? static_cast<char>(*c - 'a' + 'A') : *c);
+    }
+    if (name != layerName_ || layer.colour != layerColour_ || trueColour != layerTrueColour_) {
+        layerName_ = name;
         layerColour_ = layer.colour;
-        writer_.SetLayer(layer.name, layer.colour);
+        layerTrueColour_ = trueColour;
+        writer_.SetLayer(name, layer.colour, trueColour);
     }
 }
 
@@ -55,7 +70,7 @@ void DxfSink::DrawSegment(double x1, double y1, double x2, double y2) {
         return;
     double h = writer_.DrawHeight();
     if (!std::isfinite(h - y1) || !std::isfinite(h - y2)) return;
-    if (!polylineOpen_) writer_.WriteDxfPolylineHeader(thick_);
+    if (!polylineOpen_) writer_.WriteDxfPolylineHeader(thick_, width_);
     writer_.WriteDxfVertex(x1, y1);
     writer_.WriteDxfVertex(x2, y2);
     polylineOpen_ = true;

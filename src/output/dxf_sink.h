@@ -1,7 +1,9 @@
 // A drawing as a DXF file: one POLYLINE per stroke that has segments, thick or thin by the
-// stroke's look, the line families each on a layer of their own in their colour, two VERTEX records
-// per segment (the shared point of consecutive segments is written twice) and a SEQEND, between the
-// file's header and trailer. Throws DxfFileError when a record cannot be written.
+// stroke's look (or the width the user gave its family), the line families each on a layer of
+// their own in their colour, a family the user gave a colour on its own layer in that colour, two
+// VERTEX records per segment (the shared point of consecutive segments is written twice) and a
+// SEQEND, between the file's header and trailer. Throws DxfFileError when a record cannot be
+// written.
 #pragma once
 
 #include <string>
@@ -22,7 +24,7 @@ class DxfSink : public DrawingSink {
     void WriteHeader() { writer_.WriteDxfHeader(); }
     void WriteTrailer() { writer_.WriteDxfTrailer(); }
 
-    void BeginDrawing(const DrawingStyle& style) override { colours_ = style.colours; }
+    void BeginDrawing(const DrawingStyle& style) override { style_ = style; }
     void BeginStroke(const Stroke& stroke) override;
     void AddSegment(const Segment& segment) override;
     void EndStroke(const Stroke&) override { ClosePolyline(); }
@@ -42,7 +44,9 @@ class DxfSink : public DrawingSink {
     bool thick_ = false;
     std::string layerName_ = "0";
     int layerColour_ = 0;
-    ColourScheme colours_ = ColourScheme::Original;
+    long layerTrueColour_ = -1;
+    double width_ = 0;  // the user's width of the stroke's family, device units; 0: none
+    DrawingStyle style_;
 };
 
 }  // namespace meridia

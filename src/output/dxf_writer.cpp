@@ -107,21 +107,32 @@ void DxfWriter::WriteDxfHeader() {
                       "    0", "ENDSEC", "    0", "SECTION", "    2", "ENTITIES"});
 }
 
-void DxfWriter::SetLayer(std::string layer, int colour) {
+void DxfWriter::SetLayer(std::string layer, int colour, long trueColour) {
     if (layer.size() > 200) layer.resize(200);
     layer_ = std::move(layer);
     colour_ = colour;
+    trueColour_ = trueColour;
     lastLength_ = 0;  // the vertex text names the layer
 }
 
-void DxfWriter::WriteDxfPolylineHeader(bool thick) {
-    if (colour_ != 0) {
+void DxfWriter::WriteDxfPolylineHeader(bool thick, double width) {
+    if (colour_ != 0 && trueColour_ >= 0) {
+        file_.WriteLines({" 0", "POLYLINE", "  8", layer_, " 62", std::to_string(colour_), "420",
+                          std::to_string(trueColour_), " 66", "     1"});
+    } else if (colour_ != 0) {
         file_.WriteLines(
             {" 0", "POLYLINE", "  8", layer_, " 62", std::to_string(colour_), " 66", "     1"});
     } else {
         file_.WriteLines({" 0", "POLYLINE", "  8", layer_, " 66", "     1"});
     }
-    if (thick) file_.WriteLines({"40", " 2.0", "41", " 2.0"});
+    if (width > 0 && std::isfinite(width)) {
+        char text[64];
+        auto end = std::to_chars(text, text + sizeof text, width, std::chars_format::fixed, 4).ptr;
+        const std::string value = " " + std::string(text, end);
+        file_.WriteLines({"40", value, "41", value});
+    } else if (thick) {
+        file_.WriteLines({"40", " 2.0", "41", " 2.0"});
+    }
 }
 
 void DxfWriter::WriteDxfVertex(double x, double y) {

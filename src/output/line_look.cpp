@@ -1,5 +1,7 @@
 #include "output/line_look.h"
 
+#include <algorithm>
+
 namespace meridia {
 
 Rgb ToRgb(PenColour colour) {
@@ -40,32 +42,42 @@ Rgb ToRgb(PenColour colour) {
 
 namespace {
 
+LineLook Preset(bool own, int screenWidth, PenColour colour, int printerWidth, bool thick) {
+    LineLook look;
+    look.own = own;
+    look.screenWidth = screenWidth;
+    look.screenColour = colour;
+    look.printerWidth = printerWidth;
+    look.thick = thick;
+    return look;
+}
+
 LineLook OriginalLookOf(const Stroke& stroke) {
     switch (stroke.kind) {
         case StrokeKind::SubstyleAxis:
         case StrokeKind::FootCross:
-            return {true, 1, PenColour::Black, 1, false};
+            return Preset(true, 1, PenColour::Black, 1, false);
         case StrokeKind::MonthCurve:
-            return {false, 2, PenColour::Black, 5, true};
+            return Preset(false, 2, PenColour::Black, 5, true);
         case StrokeKind::IntermediateCurve:
-            return {false, 1, PenColour::Black, 1, false};
+            return Preset(false, 1, PenColour::Black, 1, false);
         case StrokeKind::HourLine:
         case StrokeKind::ClockHourCurve:
             break;
         case StrokeKind::ItalianHour:
-            return {false, 1, PenColour::Purple, 3, false};
+            return Preset(false, 1, PenColour::Purple, 3, false);
         case StrokeKind::BabylonianHour:
-            return {false, 1, PenColour::Orange, 3, false};
+            return Preset(false, 1, PenColour::Orange, 3, false);
         case StrokeKind::DateLine:
-            return {false, 2, PenColour::Teal, 4, true};
+            return Preset(false, 2, PenColour::Teal, 4, true);
         case StrokeKind::Motto:
-            return {false, 1, PenColour::Black, 1, false};
+            return Preset(false, 1, PenColour::Black, 1, false);
         case StrokeKind::ZodiacSign:
-            return {false, 1, PenColour::Blue, 1, false};
+            return Preset(false, 1, PenColour::Blue, 1, false);
     }
-    if (stroke.hour == 0) return {false, 3, PenColour::Red, 6, true};
-    if (std::trunc(stroke.hour) == stroke.hour) return {false, 2, PenColour::Red, 5, true};
-    return {false, 1, PenColour::Blue, 1, false};
+    if (stroke.hour == 0) return Preset(false, 3, PenColour::Red, 6, true);
+    if (std::trunc(stroke.hour) == stroke.hour) return Preset(false, 2, PenColour::Red, 5, true);
+    return Preset(false, 1, PenColour::Blue, 1, false);
 }
 
 // The painted palette: each family a colour of its own that reads on a wall.
@@ -104,6 +116,113 @@ LineLook LineLookOf(const Stroke& stroke, ColourScheme colours) {
     if (colours == ColourScheme::Black) look.screenColour = PenColour::Black;
     if (colours == ColourScheme::Painted) look.screenColour = PaintedColourOf(stroke);
     return look;
+}
+
+std::optional<LookFamily> LookFamilyOf(const Stroke& stroke) {
+    switch (stroke.kind) {
+        case StrokeKind::SubstyleAxis:
+        case StrokeKind::FootCross:
+            return std::nullopt;
+        case StrokeKind::MonthCurve:
+            return LookFamily::DateCurves;
+        case StrokeKind::IntermediateCurve:
+            return LookFamily::IntermediateCurves;
+        case StrokeKind::HourLine:
+            return std::trunc(stroke.hour) == stroke.hour ? LookFamily::HourLines
+                                                          : LookFamily::HalfHours;
+        case StrokeKind::ClockHourCurve:
+            return stroke.halfYear == HalfYear::JuneToDecember
+                       ? LookFamily::ClockHoursJuneToDecember
+                       : LookFamily::ClockHoursDecemberToJune;
+        case StrokeKind::ItalianHour:
+            return LookFamily::ItalianHours;
+        case StrokeKind::BabylonianHour:
+            return LookFamily::BabylonianHours;
+        case StrokeKind::DateLine:
+            return LookFamily::DateLines;
+        case StrokeKind::Motto:
+            return LookFamily::Motto;
+        case StrokeKind::ZodiacSign:
+            return LookFamily::Zodiac;
+    }
+    return std::nullopt;
+}
+
+std::optional<LookFamily> TextFamilyOf(StrokeKind kind) {
+    Stroke stroke;
+    stroke.kind = kind;
+    return LookFamilyOf(stroke);
+}
+
+Rgb RgbOf(std::uint32_t rgb) {
+    return {static_cast<std::uint8_t>(rgb >> 16 & 0xFF), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
+            static_cast<std::uint8_t>(rgb & 0xFF)};
+}
+
+std::uint32_t PackedRgb(Rgb rgb) {
+    return static_cast<std::uint32_t>(rgb.red) << 16 | static_cast<std::uint32_t>(rgb.green) << 8 |
+           rgb.blue;
+}
+
+LineLook LineLookOf(const Stroke& stroke, const DrawingStyle& style) {
+    LineLook look = LineLookOf(stroke, style.colours);
+    const std::optional<LookFamily> family = LookFamilyOf(stroke);
+    if (look.own || !family) return look;
+    const FamilyLook& own = LookOf(style.looks, *family);
+    if (own.ownColour) look.userColour = RgbOf(own.rgb);
+    if (own.widthUm > 0 && style.mmPerUnit > 0) {
+        look.userWidthUnits = own.widthUm / 1000.0 / style.mmPerUnit;
+        // A pen never thinner than a device unit, nor wider than a device would draw.
+        const int width =
+            static_cast<int>(std::lround(std::clamp(look.userWidthUnits, 1.0, 500.0)));
+        look.screenWidth = look.printerWidth = width;
+    }
+    return look;
+}
+
+Rgb PresetColourOf(LookFamily family, ColourScheme colours) {
+    if (family == LookFamily::Numbers) return ToRgb(NumberColourOf(colours));
+    Stroke stroke;
+    switch (family) {
+        case LookFamily::HourLines:
+            stroke = {StrokeKind::HourLine, 1};
+            break;
+        case LookFamily::HalfHours:
+            stroke = {StrokeKind::HourLine, 1.5};
+            break;
+        case LookFamily::DateCurves:
+            stroke.kind = StrokeKind::MonthCurve;
+            break;
+        case LookFamily::IntermediateCurves:
+            stroke.kind = StrokeKind::IntermediateCurve;
+            break;
+        case LookFamily::ClockHoursDecemberToJune:
+        case LookFamily::ClockHoursJuneToDecember:
+            stroke = {StrokeKind::ClockHourCurve, 1};
+            break;
+        case LookFamily::ItalianHours:
+            stroke.kind = StrokeKind::ItalianHour;
+            break;
+        case LookFamily::BabylonianHours:
+            stroke.kind = StrokeKind::BabylonianHour;
+            break;
+        case LookFamily::DateLines:
+            stroke.kind = StrokeKind::DateLine;
+            break;
+        case LookFamily::Motto:
+        case LookFamily::Numbers:
+            stroke.kind = StrokeKind::Motto;
+            break;
+        case LookFamily::Zodiac:
+            stroke.kind = StrokeKind::ZodiacSign;
+            break;
+    }
+    return ToRgb(LineLookOf(stroke, colours).screenColour);
+}
+
+Rgb NumberRgbOf(const DrawingStyle& style) {
+    const FamilyLook& own = LookOf(style.looks, LookFamily::Numbers);
+    return own.ownColour ? RgbOf(own.rgb) : ToRgb(NumberColourOf(style.colours));
 }
 
 PenColour NumberColourOf(ColourScheme colours) {

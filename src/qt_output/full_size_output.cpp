@@ -12,7 +12,9 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "fileio/safe_file_writer.h"
 #include "fullsize/gnomon_plate.h"
@@ -96,6 +98,29 @@ QColor ColourOf(Layer layer, ColourScheme colours) {
     return OriginalColourOf(layer);
 }
 
+// A line's colour: the one the user gave its family, or its layer's.
+QColor LineColourOf(const FullSizeDrawing& d, const fullsize::PolylineMm& line) {
+    if (line.family && LookOf(d.looks, *line.family).ownColour)
+        return QColor::fromRgb(static_cast<QRgb>(LookOf(d.looks, *line.family).rgb));
+    return ColourOf(line.layer, d.colours);
+}
+
+// The same for a text.
+QColor LabelColourOf(const FullSizeDrawing& d, const fullsize::LabelMm& label) {
+    const std::optional<LookFamily> family = fullsize::TextFamilyOfLayer(label.layer);
+    if (family && LookOf(d.looks, *family).ownColour)
+        return QColor::fromRgb(static_cast<QRgb>(LookOf(d.looks, *family).rgb));
+    return ColourOf(label.layer, d.colours);
+}
+
+// The font of a text of the dial: the user's for the dial's own texts, the sheets' for the
+// rest (the dimensions).
+QString FontOf(const FullSizeDrawing& d, const fullsize::LabelMm& label) {
+    if (!d.textFont.empty() && fullsize::TextFamilyOfLayer(label.layer))
+        return QString::fromStdString(d.textFont);
+    return QStringLiteral("DejaVu Sans");
+}
+
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -134,8 +159,9 @@ class MmPainter {
         for (PointMm q : points) polygon << At(q.x + dx, q.y + dy);
         p_.drawPolyline(polygon);
     }
-    void Font(double emMm, bool bold = false) {
-        QFont font("DejaVu Sans");
+    void Font(double emMm, bool bold = false,
+              const QString& family = QStringLiteral("DejaVu Sans")) {
+        QFont font(family);
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(emMm * k_))));
         font.setBold(bold);
         p_.setFont(font);
@@ -212,7 +238,7 @@ void PaintDrawingOnSheet(MmPainter& m, const IndexedDrawing& indexed, const Rect
     for (std::size_t i = 0; i < d.lines.size(); ++i) {
         if (!indexed.boxes[i].Intersects(wall)) continue;
         const auto& line = d.lines[i];
-        m.Pen(line.widthMm, ColourOf(line.layer, d.colours), line.dash);
+        m.Pen(line.widthMm, LineColourOf(d, line), line.dash);
         for (const auto& piece : fullsize::ClipPolyline(line.points, wall))
             m.Polyline(piece, dx, dy);
     }
@@ -222,8 +248,8 @@ void PaintDrawingOnSheet(MmPainter& m, const IndexedDrawing& indexed, const Rect
         QRectF(originX * m.k(), originY * m.k(), wall.Width() * m.k(), wall.Height() * m.k()));
     for (const auto& label : d.labels) {
         if (!fullsize::LabelBox(label).Intersects(wall)) continue;
-        m.Font(label.heightMm);
-        m.Text(label.at.x + dx, label.at.y + dy, Q(label.text), ColourOf(label.layer, d.colours));
+        m.Font(label.heightMm, false, FontOf(d, label));
+        m.Text(label.at.x + dx, label.at.y + dy, Q(label.text), LabelColourOf(d, label));
     }
     p.restore();
 }
@@ -346,7 +372,7 @@ void PaintOverview(MmPainter& m, const FullSizeDrawing& d, const TilePlan& plan,
         return m.At(ox + (q.x - area.left) * scale, oy + (q.y - area.top) * scale);
     };
     for (const auto& line : d.lines) {
-        m.Pen(std::clamp(line.widthMm * scale * 4, 0.08, 0.3), ColourOf(line.layer, d.colours));
+        m.Pen(std::clamp(line.widthMm * scale * 4, 0.08, 0.3), LineColourOf(d, line));
         QPolygonF polygon;
         for (PointMm q : line.points) polygon << at(q);
         p.drawPolyline(polygon);
@@ -529,9 +555,22 @@ void PaintTilingPreview(QPainter& painter, const FullSizeDrawing& drawing, const
 
 namespace {
 
+// Which lines and texts of a layer a body paints: all of them, or those of one family (none:
+// those of no family).
+struct BodyPart {
+    bool all = true;
+    std::optional<LookFamily> family;
+
+    bool Takes(std::optional<LookFamily> f) const { return all || f == family; }
+};
+
+std::optional<LookFamily> FamilyOfLabel(const fullsize::LabelMm& label) {
+    return fullsize::TextFamilyOfLayer(label.layer);
+}
+
 // One layer painted on its own SVG generator: what lies between the generator's opening group
 // and the end of the document.
-QByteArray LayerBody(const FullSizeDrawing& d, Layer layer, QByteArray* head) {
+QByteArray LayerBody(const FullSizeDrawing& d, Layer layer, QByteArray* head, BodyPart part = {}) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -546,8 +585,8 @@ QByteArray LayerBody(const FullSizeDrawing& d, Layer layer, QByteArray* head) {
     QPainter p;
     p.begin(&svg);
     for (const auto& line : d.lines) {
-        if (line.layer != layer) continue;
-        QPen pen(ColourOf(line.layer, d.colours), line.widthMm,
+        if (line.layer != layer || !part.Takes(line.family)) continue;
+        QPen pen(LineColourOf(d, line), line.widthMm,
                  line.dash == LineDash::DashDot ? Qt::DashDotLine : Qt::SolidLine, Qt::FlatCap,
                  Qt::RoundJoin);
         p.setPen(pen);
@@ -556,15 +595,15 @@ QByteArray LayerBody(const FullSizeDrawing& d, Layer layer, QByteArray* head) {
         p.drawPolyline(polygon);
     }
     for (const auto& label : d.labels) {
-        if (label.layer != layer) continue;
+        if (label.layer != layer || !part.Takes(FamilyOfLabel(label))) continue;
         // Fonts take whole pixel sizes: the text is drawn 100 times larger and scaled down.
         p.save();
         p.translate(label.at.x, label.at.y);
         p.scale(label.heightMm / 100, label.heightMm / 100);
-        QFont font("DejaVu Sans");
+        QFont font(FontOf(d, label));
         font.setPixelSize(100);
         p.setFont(font);
-        p.setPen(ColourOf(label.layer, d.colours));
+        p.setPen(LabelColourOf(d, label));
         p.drawText(QPointF(0, QFontMetricsF(font).ascent()), Q(label.text));
         p.restore();
     }
@@ -577,10 +616,26 @@ QByteArray LayerBody(const FullSizeDrawing& d, Layer layer, QByteArray* head) {
     return all.mid(bodyStart, bodyEnd - bodyStart);
 }
 
+// The families a layer's lines and texts belong to, in the families' order.
+std::vector<LookFamily> FamiliesOnLayer(const FullSizeDrawing& d, Layer layer) {
+    std::vector<bool> on(kLookFamilyCount, false);
+    for (const auto& line : d.lines)
+        if (line.layer == layer && line.family) on[static_cast<std::size_t>(*line.family)] = true;
+    for (const auto& label : d.labels)
+        if (label.layer == layer && FamilyOfLabel(label))
+            on[static_cast<std::size_t>(*FamilyOfLabel(label))] = true;
+    std::vector<LookFamily> families;
+    for (std::size_t i = 0; i < kLookFamilyCount; ++i)
+        if (on[i]) families.push_back(static_cast<LookFamily>(i));
+    return families;
+}
+
 }  // namespace
 
 // One rule a group: the colour its lines and texts are drawn in, which an editor changes in
-// one place to restyle the whole group (a style sheet's rule outweighs the drawing's own).
+// one place to restyle the whole group (a style sheet's rule outweighs the drawing's own). A
+// drawing with looks of the user's has a group per family inside its layer's, with a rule of
+// the family's colour and width (and the texts' font).
 QByteArray GroupStyles(const FullSizeDrawing& d) {
     QByteArray styles = "\n<style type=\"text/css\"><![CDATA[\n";
     for (Layer layer : fullsize::LayersOf(d)) {
@@ -589,13 +644,38 @@ QByteArray GroupStyles(const FullSizeDrawing& d) {
         styles += "#" + id + " polyline, #" + id + " path { stroke: " + colour + " }\n";
         styles += "#" + id + " text { fill: " + colour + " }\n";
     }
+    if (!fullsize::HasOwnLooks(d)) return styles + "]]></style>";
+    for (Layer layer : fullsize::LayersOf(d)) {
+        // Inside the layer's group: a rule that outweighs the layer's own.
+        for (LookFamily family : FamiliesOnLayer(d, layer)) {
+            const QByteArray name =
+                "#" + QByteArray(fullsize::LayerName(layer)) + " ." + LookFamilyName(family);
+            const auto line = std::find_if(d.lines.begin(), d.lines.end(), [&](const auto& l) {
+                return l.layer == layer && l.family == family;
+            });
+            if (line != d.lines.end()) {
+                styles += name + " polyline, " + name +
+                          " path { stroke: " + LineColourOf(d, *line).name().toLatin1() +
+                          "; stroke-width: " + QByteArray::number(line->widthMm, 'g', 6) + " }\n";
+            }
+            const auto label = std::find_if(d.labels.begin(), d.labels.end(), [&](const auto& l) {
+                return l.layer == layer && FamilyOfLabel(l) == family;
+            });
+            if (label != d.labels.end()) {
+                styles += name + " text { fill: " + LabelColourOf(d, *label).name().toLatin1();
+                if (!d.textFont.empty())
+                    styles += "; font-family: '" + QByteArray::fromStdString(d.textFont) + "'";
+                styles += " }\n";
+            }
+        }
+    }
     return styles + "]]></style>";
 }
 
 // Whether the drawing has colours or line families beyond the original dial's: only then does
 // the SVG carry its style rules, so that a document without them keeps the SVG it always had.
 bool HasLooksOfItsOwn(const FullSizeDrawing& d) {
-    if (d.colours != ColourScheme::Original) return true;
+    if (d.colours != ColourScheme::Original || fullsize::HasOwnLooks(d)) return true;
     for (Layer layer : fullsize::LayersOf(d))
         for (Layer family : fullsize::kFamilyLayers)
             if (layer == family) return true;
@@ -605,8 +685,15 @@ bool HasLooksOfItsOwn(const FullSizeDrawing& d) {
 std::string FullSizeSvg(const FullSizeDrawing& d) {
     QByteArray head;
     QByteArray out;
+    const bool byFamily = fullsize::HasOwnLooks(d);
     for (Layer layer : fullsize::LayersOf(d)) {
-        QByteArray body = LayerBody(d, layer, out.isEmpty() ? &head : nullptr);
+        QByteArray body =
+            LayerBody(d, layer, out.isEmpty() ? &head : nullptr, BodyPart{!byFamily, std::nullopt});
+        if (byFamily) {
+            for (LookFamily family : FamiliesOnLayer(d, layer))
+                body += "\n<g class=\"" + QByteArray(LookFamilyName(family)) + "\">" +
+                        LayerBody(d, layer, nullptr, BodyPart{false, family}) + "</g>";
+        }
         if (out.isEmpty()) out = head + (HasLooksOfItsOwn(d) ? GroupStyles(d) : QByteArray());
         out += "\n<g id=\"";
         out += fullsize::LayerName(layer);

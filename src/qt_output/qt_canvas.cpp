@@ -100,6 +100,11 @@ void QtCanvas::SetFontSize(int points) {
     ApplyFont();
 }
 
+void QtCanvas::SetFontFamily(const std::string& family) {
+    fontFamily_ = family;
+    ApplyFont();
+}
+
 void QtCanvas::ApplyPen() {
     if (!Active()) return;
     FlushLines();
@@ -117,6 +122,13 @@ void QtCanvas::ApplyFont() {
     FlushLines();
     QFont font = painter_->font();
     if (fontSize_ > 0) font.setPointSize(fontSize_);
+    // A family the machine lacks is matched to the nearest it has, as Qt does.
+    if (!fontFamily_.empty()) {
+        if (defaultFamily_.empty()) defaultFamily_ = font.family().toStdString();
+        font.setFamily(QString::fromStdString(fontFamily_));
+    } else if (!defaultFamily_.empty()) {
+        font.setFamily(QString::fromStdString(defaultFamily_));
+    }
     painter_->setFont(font);
 }
 

@@ -60,6 +60,8 @@ class QtCanvas : public Canvas {
     void SetBrushStyle(BrushStyle style) override { brushStyle_ = style; }
     int GetFontSize() const override { return fontSize_; }
     void SetFontSize(int points) override;
+    std::string GetFontFamily() const override { return fontFamily_; }
+    void SetFontFamily(const std::string& family) override;
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
@@ -86,7 +88,9 @@ class QtCanvas : public Canvas {
     PenStyle penStyle_ = PenStyle::Solid;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     Rgb textColour_ = kBlackRgb;
-    int fontSize_ = 0;  // 0 until set: the device's default font
+    int fontSize_ = 0;           // 0 until set: the device's default font
+    std::string fontFamily_;     // empty: the device's default family
+    std::string defaultFamily_;  // the painter's family before any was set
 };
 
 }  // namespace meridia

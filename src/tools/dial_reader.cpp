@@ -56,8 +56,8 @@ Fit Refine(const std::vector<MeasuredHourLine>& lines, Fit fit) {
             }
             double dLat = (m11 * jtr[0] - jtj[0][1] * jtr[1]) / det;
             double dDec = (m00 * jtr[1] - jtj[1][0] * jtr[0]) / det;
-            Fit next{std::clamp(fit.latitude + dLat, 0.01, 89.99),
-                     std::clamp(fit.declination + dDec, -89.99, 89.99), 0};
+            Fit next{std::clamp(fit.latitude + dLat, 0.01, 89.99), Wrap180(fit.declination + dDec),
+                     0};
             next.sumOfSquares = SumOfSquares(lines, next.latitude, next.declination);
             if (next.sumOfSquares < fit.sumOfSquares) {
                 bool converged = std::fabs(next.latitude - fit.latitude) < 1e-11 &&
@@ -74,38 +74,12 @@ Fit Refine(const std::vector<MeasuredHourLine>& lines, Fit fit) {
     return fit;
 }
 
-}  // namespace
-
-double VerticalHourLineAngle(double hour, double latitude, double declination) {
-    const double h = 15 * (hour - 12) * kRadPerDeg;
-    const double phi = latitude * kRadPerDeg, d = declination * kRadPerDeg;
-    // The shadow of the polar style at hour angle h on the wall, across (towards the afternoon
-    // side) and down; the measured angle runs the other way.
-    double across = std::cos(phi) * std::sin(h);
-    double down = std::cos(d) * std::cos(h) - std::sin(d) * std::sin(phi) * std::sin(h);
-    return -std::atan2(across, down) / kRadPerDeg;
-}
-
-DialReading ReadVerticalDial(const std::vector<MeasuredHourLine>& lines) {
-    int notNoon = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const MeasuredHourLine& l = lines[i];
-        if (!std::isfinite(l.hour) || !std::isfinite(l.angle))
-            throw DialReaderError("an hour or an angle is not a number");
-        if (l.hour < 0 || l.hour > 24) throw DialReaderError("an hour is outside 0 to 24");
-        for (std::size_t j = 0; j < i; ++j) {
-            if (lines[j].hour == l.hour) throw DialReaderError("two lines of the same hour");
-        }
-        if (std::fmod(l.hour, 24) != 12) ++notNoon;
-    }
-    if (notNoon < 2)
-        throw DialReaderError("at least two hour lines besides the noon line are needed");
-
-    // The best of a grid of walls, then refined; two walls can fit two lines, so the grid
-    // keeps the best start of each half of the sky.
+// The best of a grid of northern walls facing every way, then refined; the southern wall is
+// its twin.
+DialReading BestNorthernWall(const std::vector<MeasuredHourLine>& lines) {
     Fit best{45, 0, HUGE_VAL};
     for (double latitude = 1; latitude < 90; latitude += 1) {
-        for (double declination = -89; declination < 90; declination += 1) {
+        for (double declination = -179; declination <= 180; declination += 1) {
             double s = SumOfSquares(lines, latitude, declination);
             if (s < best.sumOfSquares) best = {latitude, declination, s};
         }
@@ -126,6 +100,60 @@ DialReading ReadVerticalDial(const std::vector<MeasuredHourLine>& lines) {
     reading.rmsResidual = std::sqrt(sum / lines.size());
     reading.vertical = worst <= kVerticalDialResidual;
     return reading;
+}
+
+}  // namespace
+
+double VerticalHourLineAngle(double hour, double latitude, double declination) {
+    const double h = 15 * (hour - 12) * kRadPerDeg;
+    const double phi = latitude * kRadPerDeg;
+    // The face's outward normal, degrees from north through east: the declination counts from
+    // south in the north, from north in the south.
+    const double a = (latitude >= 0 ? 180 - declination : declination) * kRadPerDeg;
+    // The line where the plane of the style and the sun at hour angle h meets the wall, across
+    // (to the right as one faces the wall) and up; the shadow runs along it away from the sun,
+    // which is towards the bottom of the line for a wall facing south and the top for one facing
+    // north, whatever the hemisphere.
+    double across = std::cos(phi) * std::sin(h);
+    double up = std::cos(h) * std::cos(a) + std::sin(phi) * std::sin(h) * std::sin(a);
+    const double away = std::cos(a) > 0 ? 1 : -1;
+    return std::atan2(away * across, away * up) / kRadPerDeg;
+}
+
+DialReading OtherHemisphere(const DialReading& reading) {
+    DialReading twin = reading;
+    twin.latitude = -reading.latitude;
+    twin.declination = Wrap180(reading.declination - 180);
+    if (twin.declination == -180) twin.declination = 180;
+    return twin;
+}
+
+DialReading ReadVerticalDial(const std::vector<MeasuredHourLine>& lines,
+                             ReadingHemisphere hemisphere) {
+    int notNoon = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const MeasuredHourLine& l = lines[i];
+        if (!std::isfinite(l.hour) || !std::isfinite(l.angle))
+            throw DialReaderError("an hour or an angle is not a number");
+        if (l.hour < 0 || l.hour > 24) throw DialReaderError("an hour is outside 0 to 24");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (lines[j].hour == l.hour) throw DialReaderError("two lines of the same hour");
+        }
+        if (std::fmod(l.hour, 24) != 12) ++notNoon;
+    }
+    if (notNoon < 2)
+        throw DialReaderError("at least two hour lines besides the noon line are needed");
+
+    DialReading reading = BestNorthernWall(lines);
+    if (!reading.vertical) {
+        // Angles taken from the vertical running up from the centre, as the lines of a wall
+        // facing the pole invite: the same lines, turned over.
+        std::vector<MeasuredHourLine> fromAbove = lines;
+        for (MeasuredHourLine& l : fromAbove) l.angle = Wrap180(180 - l.angle);
+        reading.fitsFromTheUpwardVertical = BestNorthernWall(fromAbove).vertical;
+    }
+    if (reading.declination == -180) reading.declination = 180;
+    return hemisphere == ReadingHemisphere::North ? reading : OtherHemisphere(reading);
 }
 
 }  // namespace meridia

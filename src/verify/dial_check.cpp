@@ -115,6 +115,10 @@ class Checker {
         }
     }
 
+    // A vertex as the report names it: y up from the frame's bottom edge, as the millimetre
+    // DXF and the geometry data give it (the drawing's own y runs down from the top).
+    FacePoint Reported(FacePoint at) const { return {at.x, height_ * placement_.mmPerUnit - at.y}; }
+
     void Record(WorstError& worst, CheckedKind kind, double value, double mm, const Stroke* stroke,
                 double hour, FacePoint at) {
         ++worst.vertices;
@@ -122,13 +126,13 @@ class Checker {
             worst.value = std::isfinite(value) ? value : HUGE_VAL;
             worst.hour = hour;
             worst.monthPosition = stroke ? stroke->monthPosition : 0;
-            worst.at = at;
+            worst.at = Reported(at);
         }
         worst.mm = std::max(worst.mm, mm);
         if (!(mm <= report_.worstMm)) {
             report_.worstMm = std::isfinite(mm) ? mm : HUGE_VAL;
             report_.worstMmKind = kind;
-            report_.worstMmAt = at;
+            report_.worstMmAt = Reported(at);
         }
     }
 
@@ -271,13 +275,13 @@ class Checker {
 const char* CheckedKindName(CheckedKind kind) {
     switch (kind) {
         case CheckedKind::HourLine:
-            return "hour line";
+            return Translatable("Check", "hour line");
         case CheckedKind::HourNumber:
-            return "hour number";
+            return Translatable("Check", "hour number");
         case CheckedKind::DateCurve:
-            return "date curve";
+            return Translatable("Check", "date curve");
         case CheckedKind::ClockHourCurve:
-            return "clock-hour curve";
+            return Translatable("Check", "clock-hour curve");
     }
     return "";
 }

@@ -53,7 +53,8 @@ struct CheckTolerances {
 inline constexpr CheckTolerances kCheckTolerances{};
 
 enum class CheckedKind { HourLine, HourNumber, DateCurve, ClockHourCurve };
-// "hour line", "hour number", "date curve", "clock-hour curve".
+// "hour line", "hour number", "date curve", "clock-hour curve" (English: the JSON's; the report's
+// text translates them).
 const char* CheckedKindName(CheckedKind kind);
 
 // The worst error of one kind and where it occurs.
@@ -64,7 +65,7 @@ struct WorstError {
     double mm = 0;             // the largest distance on the face, mm
     double hour = 0;           // of the stroke where `value` occurs, hours from noon
     double monthPosition = 0;  // of the date curve where it occurs
-    FacePoint at;              // the vertex, mm
+    FacePoint at;              // the vertex, mm, x right and y up from the frame's bottom-left
 };
 
 // A stroke no point of which is ever in the sun: below the horizon or behind the face on every
@@ -80,7 +81,8 @@ struct CheckReport {
     WorstError hourNumbers;      // degrees of hour angle
     WorstError dateCurves;       // degrees of declination
     WorstError clockHourCurves;  // minutes of time
-    // The largest distance of any vertex from where it belongs, mm, and where.
+    // The largest distance of any vertex from where it belongs, mm, and where (in the frame of
+    // WorstError::at).
     double worstMm = 0;
     CheckedKind worstMmKind = CheckedKind::HourLine;
     FacePoint worstMmAt;

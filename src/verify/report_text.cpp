@@ -1,7 +1,10 @@
 #include "verify/report_text.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <sstream>
+#include <string_view>
 
 #include "document/dial_data.h"
 #include "fullsize/full_size_dial.h"
@@ -17,11 +20,35 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+// A translated text with its markers filled in turn.
+std::string Fill(std::string text, std::initializer_list<std::string_view> arguments) {
+    for (std::string_view argument : arguments) text = WithArgument(text, argument);
+    return text;
+}
+
+std::string KindName(CheckedKind kind) {
+    return Translate("Check", CheckedKindName(kind));
+}
+
+// Characters, not bytes, so that translated labels line up.
+std::size_t Width(const std::string& utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Stroke(CheckedKind kind, double hour, double monthPosition) {
+    return kind == CheckedKind::DateCurve
+               ? Fill(Translate("Check", "at month position %1"), {Fixed(monthPosition, 2)})
+               : Fill(Translate("Check", "%1 h"), {Fixed(12 + hour, 2)});
+}
+
 std::string Where(CheckedKind kind, const WorstError& w) {
-    std::string stroke = kind == CheckedKind::DateCurve
-                             ? "month position " + Fixed(w.monthPosition, 2)
-                             : Fixed(12 + w.hour, 2) + " h";
-    return stroke + " at (" + Fixed(w.at.x, 1) + ", " + Fixed(w.at.y, 1) + ") mm";
+    const std::string x = Fixed(w.at.x, 1), y = Fixed(w.at.y, 1);
+    return kind == CheckedKind::DateCurve
+               ? Fill(Translate("Check", "month position %1 at (%2, %3) mm"),
+                      {Fixed(w.monthPosition, 2), x, y})
+               : Fill(Translate("Check", "%1 h at (%2, %3) mm"), {Fixed(12 + w.hour, 2), x, y});
 }
 
 }  // namespace
@@ -49,49 +76,70 @@ std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering nu
     }
 }
 
-std::string TolerancesText(const CheckTolerances& t) {
-    return "Tolerances: hour lines and hour numbers " + Fixed(t.hourLineDeg, 3) +
-           " degrees of hour angle, date curves " + Fixed(t.dateCurveDeg, 3) +
-           " degrees of\ndeclination, clock-hour curves " + Fixed(t.clockHourCurveMin, 1) +
-           " minutes of time, and " + Fixed(t.worstMm, 1) +
-           " mm on the dial at 1:1 for any point.\n";
+std::string TolerancesText(bool translated, const CheckTolerances& t) {
+    const char* source = Translatable(
+        "Check",
+        "Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 "
+        "degrees of\ndeclination, clock-hour curves %3 minutes of time, and %4 mm on the dial at "
+        "1:1 for any point.");
+    std::string text = translated ? Translate("Check", source) : source;
+    text = WithArgument(text, Fixed(t.hourLineDeg, 3));
+    text = WithArgument(text, Fixed(t.dateCurveDeg, 3));
+    text = WithArgument(text, Fixed(t.clockHourCurveMin, 1));
+    return WithArgument(text, Fixed(t.worstMm, 1)) + "\n";
 }
 
 std::string CheckReportText(const CheckReport& r, const ErrorBudget& b) {
     std::ostringstream out;
     out << CheckedLine(r) << '\n';
-    auto line = [&](const char* label, CheckedKind kind, const WorstError& w,
-                    const std::string& value) {
-        out << label << value;
-        if (w.vertices > 0) out << "  (" << Where(kind, w) << ", " << Fixed(w.mm, 3) << " mm)";
-        out << "; " << w.strokes << (kind == CheckedKind::HourNumber ? " checked\n" : " strokes\n");
+    // The values start in one column past the longest label.
+    const std::string labels[] = {
+        Translate("Check", "hour lines:"), Translate("Check", "hour numbers:"),
+        Translate("Check", "date curves:"), Translate("Check", "clock-hour curves:"),
+        Translate("Check", "worst on the dial:")};
+    std::size_t column = 0;
+    for (const std::string& label : labels) column = std::max(column, Width(label) + 1);
+    auto label = [&](int i) {
+        return "  " + labels[i] + std::string(column - Width(labels[i]), ' ');
     };
-    line("  hour lines:        ", CheckedKind::HourLine, r.hourLines,
-         Fixed(r.hourLines.value, 6) + "\u00b0");
-    line("  hour numbers:      ", CheckedKind::HourNumber, r.hourNumbers,
-         Fixed(r.hourNumbers.value, 6) + "\u00b0");
-    line("  date curves:       ", CheckedKind::DateCurve, r.dateCurves,
-         Fixed(r.dateCurves.value, 6) + "\u00b0");
-    line("  clock-hour curves: ", CheckedKind::ClockHourCurve, r.clockHourCurves,
-         Fixed(r.clockHourCurves.value, 3) + " min");
-    out << "  worst on the dial: " << Fixed(r.worstMm, 3) << " mm ("
-        << CheckedKindName(r.worstMmKind) << " at (" << Fixed(r.worstMmAt.x, 1) << ", "
-        << Fixed(r.worstMmAt.y, 1) << ") mm)\n";
+    auto line = [&](int i, CheckedKind kind, const WorstError& w, const std::string& value) {
+        out << label(i) << value;
+        if (w.vertices > 0) out << "  (" << Where(kind, w) << ", " << Fixed(w.mm, 3) << " mm)";
+        const std::string count = std::to_string(w.strokes);
+        out << "; "
+            << (kind == CheckedKind::HourNumber ? Fill(Translate("Check", "%1 checked"), {count})
+                                                : Fill(Translate("Check", "%1 strokes"), {count}))
+            << '\n';
+    };
+    line(0, CheckedKind::HourLine, r.hourLines, Fixed(r.hourLines.value, 6) + "\u00b0");
+    line(1, CheckedKind::HourNumber, r.hourNumbers, Fixed(r.hourNumbers.value, 6) + "\u00b0");
+    line(2, CheckedKind::DateCurve, r.dateCurves, Fixed(r.dateCurves.value, 6) + "\u00b0");
+    line(3, CheckedKind::ClockHourCurve, r.clockHourCurves,
+         Fill(Translate("Check", "%1 min"), {Fixed(r.clockHourCurves.value, 3)}));
+    out << label(4)
+        << Fill(Translate("Check", "%1 mm (%2 at (%3, %4) mm)"),
+                {Fixed(r.worstMm, 3), KindName(r.worstMmKind), Fixed(r.worstMmAt.x, 1),
+                 Fixed(r.worstMmAt.y, 1)})
+        << '\n';
     if (!r.neverSunlit.empty()) {
-        out << "Drawn where the sun never shines:";
-        for (const UnlitStroke& s : r.neverSunlit) {
-            out << "\n  " << CheckedKindName(s.kind) << ' '
-                << (s.kind == CheckedKind::DateCurve
-                        ? "at month position " + Fixed(s.monthPosition, 2)
-                        : Fixed(12 + s.hour, 2) + " h");
-        }
+        out << Translate("Check", "Drawn where the sun never shines:");
+        for (const UnlitStroke& s : r.neverSunlit)
+            out << "\n  " << KindName(s.kind) << ' ' << Stroke(s.kind, s.hour, s.monthPosition);
         out << '\n';
     }
-    out << "Error budget (worst over the day and the year):\n"
-        << "  " << Fixed(b.minPerDegDeclination, 2) << " min per degree of wall declination\n"
-        << "  " << Fixed(b.minPerDegGnomon, 2) << " min per degree of gnomon angle\n"
-        << "  " << Fixed(b.minPerMmNodus, 2) << " min per mm of nodus height\n";
-    out << (r.Passes() ? "Pass\n" : "FAIL: past the tolerances\n");
+    out << Translate("Check", "Error budget (worst over the day and the year):") << '\n'
+        << "  "
+        << Fill(Translate("Check", "%1 min per degree of wall declination"),
+                {Fixed(b.minPerDegDeclination, 2)})
+        << "\n  "
+        << Fill(Translate("Check", "%1 min per degree of gnomon angle"),
+                {Fixed(b.minPerDegGnomon, 2)})
+        << "\n  "
+        << Fill(Translate("Check", "%1 min per mm of nodus height"), {Fixed(b.minPerMmNodus, 2)})
+        << '\n';
+    out << (r.Passes() ? Translate("Check", "Pass")
+                       : Translate("Check", "FAIL: past the tolerances"))
+        << '\n';
     return out.str();
 }
 

@@ -1,5 +1,5 @@
 // The check of a dial and its error budget as lines of text, for the command line and the
-// Utilities window (the program's English).
+// Utilities window, in the chosen language (text/translate.h).
 #pragma once
 
 #include <optional>
@@ -29,7 +29,7 @@ struct RecordCheck {
 };
 std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering);
 
-// The tolerances in words, as --help states them.
-std::string TolerancesText(const CheckTolerances& tolerances = kCheckTolerances);
+// The tolerances in words: translated for the window, in English for --help as the rest of it.
+std::string TolerancesText(bool translated, const CheckTolerances& tolerances = kCheckTolerances);
 
 }  // namespace meridia::verify

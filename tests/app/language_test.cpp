@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ bool IsCityName(const QString& text) {
 
 // Numbers, signs and degree marks alone (the chart's axis labels, the track bars' ticks).
 const QRegularExpression kNumber(QString::fromUtf8("^[-+0-9.,:% º°]*$"));
+// A colour as its code, "#rrggbb", is the same in every language.
+const QRegularExpression kColourCode("^#[0-9a-f]{6}$");
 
 // The translations of one language, as read from its translation file: each translated text
 // as a pattern in which "%1" and "%2" stand for any value.
@@ -155,7 +158,9 @@ Texts VisibleTexts(QWidget& window) {
         if (auto* tabs = qobject_cast<QTabWidget*>(widget))
             for (int i = 0; i < tabs->count(); ++i)
                 Add(texts, where + ".tab" + QString::number(i), tabs->tabText(i));
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // The font list holds the machine's fonts by their names: data, as a document's texts.
+        if (auto* combo = qobject_cast<QComboBox*>(widget);
+            combo && !qobject_cast<QFontComboBox*>(combo)) {
             for (int i = 0; i < combo->count(); ++i)
                 Add(texts, where + ".item" + QString::number(i), combo->itemText(i));
             if (combo->isEditable() && combo->currentIndex() < 0)
@@ -226,7 +231,7 @@ class LanguageTest : public AppTest {
         for (auto it = texts.begin(); it != texts.end(); ++it) {
             const QString& text = it.value();
             if (kSameInEveryLanguage.contains(text) || kNumber.match(text).hasMatch() ||
-                IsCityName(text))
+                kColourCode.match(text).hasMatch() || IsCityName(text))
                 continue;
             const bool known = std::any_of(translated.begin(), translated.end(),
                                            [&](const auto& t) { return t.match(text).hasMatch(); });

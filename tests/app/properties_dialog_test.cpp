@@ -33,15 +33,16 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-TEST_F(PropertiesDialogTest, FivePagesWithTheirCaptionsFirstPageInFront) {
+TEST_F(PropertiesDialogTest, SixPagesWithTheirCaptionsFirstPageInFront) {
     Create();
     auto* pages = Find<QTabWidget>(Dialog(), "PageControl1");
-    ASSERT_EQ(pages->count(), 5);
+    ASSERT_EQ(pages->count(), 6);
     EXPECT_EQ(pages->tabText(0), "Where and Size");
     EXPECT_EQ(pages->tabText(1), "Properties of the render");
     EXPECT_EQ(pages->tabText(2), "Description");
     EXPECT_EQ(pages->tabText(3), "1 or 2 Hour plus");
     EXPECT_EQ(pages->tabText(4), "Time and sun");
+    EXPECT_EQ(pages->tabText(5), "Lines and looks");
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(Dialog().windowTitle(), "Properties of the Vertical Sun Dial");
     EXPECT_TRUE(Dialog().windowFlags() & Qt::WindowStaysOnTopHint);

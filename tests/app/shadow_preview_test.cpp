@@ -2,16 +2,19 @@
 // controls and keys, Now and play, the sun below the horizon in words, and a document that is
 // never changed.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
 #include "app/app_fixture.h"
 #include "app/dial_image.h"
+#include "app/language.h"
 #include "app/rod_marks_page.h"
 #include "app/tfrm_pared.h"
 #include "app/tshadowpreview.h"
@@ -154,6 +157,34 @@ TEST_F(ShadowPreviewTest, SaysWhenTheSunIsBelowTheHorizon) {
         << preview.Reading().toStdString();
 }
 
+// The report is the program's language, and follows it when it changes; the numbers stay.
+TEST_F(ShadowPreviewTest, TheChecksReportSpeaksTheProgramsLanguage) {
+    DrawDial();
+    Find<QAction>(Main(), "VerifyDialItem")->trigger();
+    TVerifyDial& window = Main().Checks().VerifyDial();
+    window.CheckDial();
+    const QString english = window.CheckText();
+    UseLanguage(Language::Spanish);
+    QApplication::processEvents();  // the windows retranslate on the next turn of the loop
+    const QString spanish = window.CheckText();
+    UseLanguage(Language::Original);
+    QApplication::processEvents();
+    EXPECT_EQ(window.CheckText(), english);
+    EXPECT_TRUE(spanish.startsWith("Comprobado: líneas horarias")) << spanish.toStdString();
+    for (const char* words : {"  líneas horarias: ", "trazos\n", "Presupuesto de error",
+                              "min por grado de declinación de la pared", "Tolerancias:"})
+        EXPECT_TRUE(spanish.contains(QString::fromUtf8(words))) << words;
+    EXPECT_TRUE(spanish.contains("\nCorrecto\n") || spanish.contains("\nFALLA"));
+    for (const char* words : {"hour lines:", "strokes", "Error budget", "Tolerances"})
+        EXPECT_FALSE(spanish.contains(words)) << words;
+    // The same values in both: every number of the English report is in the Spanish one.
+    QRegularExpression number("[0-9]+\\.[0-9]+");
+    for (auto m = number.globalMatch(english); m.hasNext();) {
+        QString value = m.next().captured();
+        EXPECT_TRUE(spanish.contains(value)) << value.toStdString();
+    }
+}
+
 TEST_F(ShadowPreviewTest, TheChecksWindowChecksReadsAndMeasures) {
     DrawDial();
     const QByteArray document = Bytes(DialData);
@@ -175,9 +206,24 @@ TEST_F(ShadowPreviewTest, TheChecksWindowChecksReadsAndMeasures) {
     Find<QPushButton>(window, "ReadButton")->click();
     EXPECT_TRUE(window.ReadingText().startsWith("Latitude 48.46° N, declination 20.12° east"))
         << window.ReadingText().toStdString();
+    // The same lines in the south: the wall 180 degrees round, declining the other way.
+    auto* hemisphere = Find<QComboBox>(window, "Hemisphere");
+    hemisphere->setCurrentIndex(1);
+    window.ReadDial();
+    EXPECT_TRUE(window.ReadingText().startsWith("Latitude 48.46° S, declination 159.88° west"))
+        << window.ReadingText().toStdString();
+    hemisphere->setCurrentIndex(0);
     window.SetLine(2, 12, 10);
     window.ReadDial();
     EXPECT_TRUE(window.ReadingText().contains("cannot come from a vertical dial"));
+    // A north wall's lines at 50 N measured from the vertical above the centre.
+    window.SetLine(0, 5, -67.371);
+    window.SetLine(1, 6, -90);
+    window.SetLine(2, 18, 90);
+    window.SetLine(3, 19, 67.371);
+    window.ReadDial();
+    EXPECT_TRUE(window.ReadingText().contains("give 180 minus each angle"))
+        << window.ReadingText().toStdString();
 
     // Two marks of a rod's tip 250 mm from a wall declining 30 degrees west, at the document's
     // place and on its clock.

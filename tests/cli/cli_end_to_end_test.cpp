@@ -315,7 +315,19 @@ TEST_F(CliTest, RefusedInputWritesNothing) {
         {"check box neither on nor off", {"--hyperbolas", "yes"}, 2, "'on' or 'off'"},
         {"side neither E nor W", {"--declination-side", "N"}, 2, "'E' or 'W'"},
         {"location without a comma", {"--latitude", "45"}, 2, "DEG,DEC"},
-        {"unknown option", {"--colour", "red"}, 2, "unknown option '--colour'"},
+        // "--colour" is a family's colour now: the American spelling stays unknown.
+        {"unknown option", {"--color", "red"}, 2, "unknown option '--color'"},
+        {"a family's colour without its family", {"--colour", "red"}, 2, "FAMILY=#RRGGBB"},
+        {"a family of no name", {"--colour", "hours=#ff0000"}, 2, "FAMILY one of hour-lines"},
+        {"a colour not #RRGGBB", {"--colour", "hour-lines=red"}, 2, "as #RRGGBB"},
+        {"a colour of five digits", {"--colour", "motto=#12345"}, 2, "as #RRGGBB"},
+        {"a line too thin", {"--line-width", "hour-lines=0.1"}, 2, "from 0.13 to 5"},
+        {"a line too wide", {"--line-width", "date-lines=5.5"}, 2, "from 0.13 to 5"},
+        {"a width not a number", {"--line-width", "half-hours=1mm"}, 2, "from 0.13 to 5"},
+        {"a width for texts", {"--line-width", "numbers=1"}, 2, "take no line width"},
+        {"an empty font", {"--number-font", ""}, 2, "the font's name is empty"},
+        {"a font with a line break", {"--number-font", "Serif\nBold"}, 2, "control character"},
+        {"a font too long", {"--number-font", std::string(65, 'F')}, 2, "longer than 64 bytes"},
         {"missing value", {"--place"}, 2, "'--place' needs a value"},
     };
     for (const auto& c : cases) {
@@ -560,6 +572,28 @@ TEST_F(CliTest, NewKeepsTheNumeralsAndColoursAndRefusesOthers) {
         EXPECT_NE(refused.err.find(options[0]), std::string::npos) << refused.err;
         EXPECT_FALSE(fs::exists(Path("refused.sol")));
     }
+}
+
+TEST_F(CliTest, NewKeepsEachFamilysColourAndWidthAndTheFont) {
+    RunResult made =
+        Run({"new", Path("looks.sol"), "--colours", "black", "--colour", "half-hours=#1E90FF",
+             "--colour", "numbers=#800000", "--line-width", "hour-lines=1.25", "--line-width",
+             "half-hours=0.13", "--colour", "half-hours=#00ff00", "--number-font", "DejaVu Serif"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    std::string json = Info(Path("looks.sol"));
+    EXPECT_EQ(String(json, "Colours"), "black");
+    // The last colour given a family is its own; the others keep the preset's.
+    EXPECT_EQ(Member(json, "FamilyColours"),
+              "{\"half-hours\": \"#00ff00\", \"numbers\": \"#800000\"}");
+    EXPECT_EQ(Member(json, "LineWidthsMm"), "{\"hour-lines\": 1.25, \"half-hours\": 0.13}");
+    EXPECT_EQ(String(json, "NumberFont"), "DejaVu Serif");
+    // A document without them: no looks of its own, the record alone.
+    ASSERT_EQ(Run({"new", Path("plain.sol")}).status, 0);
+    std::string plain = Info(Path("plain.sol"));
+    EXPECT_EQ(Member(plain, "FamilyColours"), "{}");
+    EXPECT_EQ(Member(plain, "LineWidthsMm"), "{}");
+    EXPECT_EQ(String(plain, "NumberFont"), "");
+    EXPECT_EQ(Contents(Path("plain.sol")).size(), 464u);
 }
 
 TEST_F(CliTest, AThickStyleIsKeptDrawnAndExplainedOnTheMountingSheet) {

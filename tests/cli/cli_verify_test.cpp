@@ -127,6 +127,29 @@ TEST_F(VerifyCliTest, NamesTheLinesWhereTheSunNeverShines) {
         << text.out;
 }
 
+// --lang es: the report in Spanish, its values in one column; the JSON is the same bytes.
+TEST_F(VerifyCliTest, TheReportSpeaksTheChosenLanguageAndTheJsonDoesNot) {
+    std::string dial = New("east", {"--latitude", "40,0", "--declination", "60,0",
+                                    "--declination-side", "E", "--first-hour", "4"});
+    auto inSpanish = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {MERIDIA_CLI_PATH, "--lang", "es"});
+        return RunProgram(std::move(args), folder_.string());
+    };
+    Ran text = inSpanish({"verify", dial});
+    EXPECT_EQ(text.status, 0) << text.err;
+    for (const char* words :
+         {"Comprobado: l\u00edneas horarias ", "\n  l\u00edneas horarias:        0.000000\u00b0",
+          "\n  curvas de hora oficial: ", "\n  peor en el reloj:       ", " trazos\n",
+          "Dibujado donde el sol nunca da:\n  l\u00ednea horaria 3.00 h",
+          "min por grado de declinaci\u00f3n de la pared", "\nCorrecto\n"})
+        EXPECT_NE(text.out.find(words), std::string::npos) << words << "\n" << text.out;
+    for (const char* words : {"hour line", "strokes", "Error budget", "Pass"})
+        EXPECT_EQ(text.out.find(words), std::string::npos) << words;
+    Ran json = inSpanish({"verify", dial, "--json"});
+    EXPECT_EQ(json.out, Run({"verify", dial, "--json"}).out);
+    EXPECT_NE(json.out.find("{\"kind\": \"hour line\", \"hour\": -9}"), std::string::npos);
+}
+
 TEST_F(VerifyCliTest, HelpStatesTheTolerancesAndStatusesAreKept) {
     Ran help = Run({"verify", "--help"});
     EXPECT_EQ(help.status, 0);
@@ -152,10 +175,49 @@ TEST_F(VerifyCliTest, ReadDialFindsThePublishedDial) {
         << text.out;
     Ran json = Run({"read-dial", "--line=15=-29", "--line", "18=-68.78", "--json"});
     EXPECT_EQ(json.status, 0);
+    // Without the hemisphere, the southern wall of the same lines is named beside the northern.
     EXPECT_EQ(TopLevelKeys(json.out),
-              (std::set<std::string>{"latitude", "declination", "declination_side", "residuals"}));
+              (std::set<std::string>{"latitude", "latitude_side", "declination", "declination_side",
+                                     "residuals", "other_hemisphere"}));
     EXPECT_NE(json.out.find("\"declination_side\": \"W\""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"latitude\": 48.455"), std::string::npos);
+    EXPECT_NE(json.out.find("\"other_hemisphere\": {\"latitude\": -48.455"), std::string::npos);
+    EXPECT_NE(text.out.find("48.455\u00b0 S, declination 159.876\u00b0 W"), std::string::npos)
+        << text.out;
+}
+
+// The lines cannot tell the hemisphere: told it, the reader gives that wall alone, its
+// latitude signed north positive.
+TEST_F(VerifyCliTest, ReadDialGivesTheWallOfTheHemisphereItIsTold) {
+    Ran south = Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "S"});
+    EXPECT_EQ(south.status, 0) << south.err;
+    EXPECT_NE(south.out.find("Latitude:    48.455\u00b0 S\nDeclination: 159.876\u00b0 W"),
+              std::string::npos)
+        << south.out;
+    EXPECT_EQ(south.out.find("hemisphere"), std::string::npos) << south.out;
+    Ran json =
+        Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "S", "--json"});
+    EXPECT_EQ(TopLevelKeys(json.out),
+              (std::set<std::string>{"latitude", "latitude_side", "declination", "declination_side",
+                                     "residuals"}));
+    EXPECT_NE(json.out.find("\"latitude\": -48.455"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"latitude_side\": \"S\""), std::string::npos);
+    // A north wall at 50 N: its lines leave the centre upwards, beyond 90 degrees.
+    Ran pole = Run({"read-dial", "--line", "5=-112.629", "--line", "6=-90", "--line", "18=90",
+                    "--line", "19=112.629", "--latitude-side", "N"});
+    EXPECT_EQ(pole.status, 0) << pole.err;
+    EXPECT_NE(pole.out.find("Latitude:    50.000\u00b0 N\nDeclination: 180.000\u00b0 E"),
+              std::string::npos)
+        << pole.out;
+    // The same lines measured from the vertical above the centre: refused, with what would fit.
+    Ran above = Run({"read-dial", "--line", "5=-67.371", "--line", "6=-90", "--line", "18=90",
+                     "--line", "19=67.371"});
+    EXPECT_EQ(above.status, 1);
+    EXPECT_NE(above.err.find("give 180 minus each angle"), std::string::npos) << above.err;
+    EXPECT_EQ(above.out.find("southern hemisphere"), std::string::npos) << above.out;
+    Ran bad = Run({"read-dial", "--line", "9=29", "--line", "6=68.78", "--latitude-side", "-S"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("option '--latitude-side' takes N or S"), std::string::npos) << bad.err;
 }
 
 TEST_F(VerifyCliTest, ReadDialSaysWhenNoVerticalDialDrawsTheLines) {

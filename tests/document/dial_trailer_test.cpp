@@ -70,6 +70,97 @@ TEST(DialTrailer, FamiliesComeBackAsTheyWent) {
     EXPECT_EQ(back.families, families);
 }
 
+// A trailer of `fields`, sealed.
+std::string SealedTrailer(const std::string& fields) {
+    std::string body =
+        "MERIDIA+" + Bytes({1, 0, static_cast<int>(fields.size()), 0, 0, 0}) + fields;
+    std::uint32_t crc = Crc32(body);
+    return body + Bytes({static_cast<int>(crc & 0xFF), static_cast<int>((crc >> 8) & 0xFF),
+                         static_cast<int>((crc >> 16) & 0xFF), static_cast<int>(crc >> 24)});
+}
+
+TEST(DialTrailer, OwnColoursWidthsAndFontAreTheirFields) {
+    TDialFamilies families;
+    LookOf(families.looks, LookFamily::HalfHours) = {true, 0x123456, 0};
+    LookOf(families.looks, LookFamily::ClockHoursJuneToDecember) = {false, 0, 1300};
+    LookOf(families.looks, LookFamily::Numbers) = {true, 0xFF0080, 0};
+    families.textFont = "DejaVu Serif";
+    EXPECT_EQ(EncodeDialTrailer(families), SealedTrailer(Bytes({10, 4, 0, 1, 0x12, 0x34, 0x56}) +
+                                                         Bytes({11, 3, 0, 5, 0x14, 0x05}) +
+                                                         Bytes({10, 4, 0, 9, 0xFF, 0x00, 0x80}) +
+                                                         Bytes({12, 12, 0}) + "DejaVu Serif"));
+}
+
+TEST(DialTrailer, EveryFamilysLookAndTheFontComeBack) {
+    TDialFamilies families;
+    families.colours = ColourScheme::Black;
+    for (std::size_t i = 0; i < kLookFamilyCount; ++i) {
+        const auto family = static_cast<LookFamily>(i);
+        FamilyLook& look = LookOf(families.looks, family);
+        look.ownColour = i % 3 != 2;
+        look.rgb = look.ownColour ? static_cast<std::uint32_t>(0x010203 * (i + 1)) : 0;
+        if (!IsTextFamily(family)) look.widthUm = i % 2 ? kMaxLineWidthUm : kMinLineWidthUm + 7;
+    }
+    families.textFont = "Ñandú Sans 2";
+    TrailerReading back = DecodeDialTrailer(EncodeDialTrailer(families));
+    EXPECT_EQ(back.note, "");
+    EXPECT_EQ(back.families, families);
+}
+
+TEST(DialTrailer, LooksOutOfRangeAreRefusedWhenStored) {
+    struct Case {
+        const char* what;
+        LookFamily family;
+        FamilyLook look;
+        std::string font;
+    };
+    const Case cases[] = {
+        {"too thin", LookFamily::HourLines, {false, 0, kMinLineWidthUm - 1}, ""},
+        {"too wide", LookFamily::DateLines, {false, 0, kMaxLineWidthUm + 1}, ""},
+        {"a width for texts", LookFamily::Motto, {false, 0, 500}, ""},
+        {"no colour", LookFamily::Zodiac, {true, 0x1000000, 0}, ""},
+        {"a font with a line break", LookFamily::HourLines, {}, "Serif\nBold"},
+        {"a font too long", LookFamily::HourLines, {}, std::string(kMaxFontNameBytes + 1, 'F')},
+        {"a font not UTF-8", LookFamily::HourLines, {}, "Serif\xFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TDialFamilies families;
+        LookOf(families.looks, c.family) = c.look;
+        families.textFont = c.font;
+        EXPECT_THROW(EncodeDialTrailer(families), std::invalid_argument);
+    }
+}
+
+TEST(DialTrailer, DamagedLooksReadAsNoFamiliesAndALaterFamilyIsSkipped) {
+    struct Damage {
+        const char* what;
+        std::string fields;
+    };
+    const Damage damages[] = {
+        {"a width of 0", Bytes({11, 3, 0, 0, 0, 0})},
+        {"a width of 6 mm", Bytes({11, 3, 0, 0, 0x70, 0x17})},
+        {"a width for the numbers", Bytes({11, 3, 0, 9, 0xF4, 0x01})},
+        {"a colour cut short", Bytes({10, 3, 0, 0, 1, 2})},
+        {"an empty font", Bytes({12, 0, 0})},
+        {"a font with a tab", Bytes({12, 3, 0, 'A', 9, 'B'})},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        TrailerReading reading = DecodeDialTrailer(SealedTrailer(d.fields));
+        EXPECT_TRUE(IsDefaultFamilies(reading.families));
+        EXPECT_NE(reading.note.find("out of its range"), std::string::npos) << reading.note;
+    }
+    // Family 40 is none this program knows: its colour and width are left, the rest is read.
+    TrailerReading later = DecodeDialTrailer(SealedTrailer(Bytes({10, 4, 0, 40, 1, 2, 3}) +
+                                                           Bytes({11, 3, 0, 40, 0xF4, 0x01}) +
+                                                           Bytes({10, 4, 0, 6, 0xAB, 0xCD, 0xEF})));
+    EXPECT_EQ(later.note, "");
+    TDialFamilies expected;
+    LookOf(expected.looks, LookFamily::ItalianHours) = {true, 0xABCDEF, 0};
+    EXPECT_EQ(later.families, expected);
+}
+
 TEST(DialTrailer, FamiliesOutOfRangeAreRefusedWhenStored) {
     TDialFamilies families;
     families.dates = {{2, 30, "no such day"}};
@@ -250,6 +341,25 @@ TEST_F(TrailerFileTest, FamiliesFollowTheRecordAndComeBack) {
     EXPECT_EQ(Image(record), Image(record_));
     EXPECT_EQ(back, families);
     EXPECT_EQ(note, "");
+}
+
+TEST_F(TrailerFileTest, OwnLooksAndTheFontRoundTripByteForByte) {
+    TDialFamilies families;
+    families.colours = ColourScheme::Painted;
+    LookOf(families.looks, LookFamily::HourLines) = {true, 0xB22222, 1250};
+    LookOf(families.looks, LookFamily::ClockHoursDecemberToJune).widthUm = 130;
+    LookOf(families.looks, LookFamily::Motto) = {true, 0x000080, 0};
+    families.textFont = "URW Chancery L";
+    WriteSolFile(Path("looks.sol"), record_, families);
+    TDialData record{};
+    TDialFamilies back;
+    std::string note = "untouched";
+    ReadSolFile(Path("looks.sol"), record, back, &note);
+    EXPECT_EQ(note, "");
+    EXPECT_EQ(back, families);
+    WriteSolFile(Path("again.sol"), record, back);
+    EXPECT_EQ(Contents(Path("again.sol")), Contents(Path("looks.sol")));
+    EXPECT_EQ(Contents(Path("looks.sol")).substr(0, 464), Image(record_));
 }
 
 TEST_F(TrailerFileTest, TodaysReaderOpensADocumentWithFamiliesAndDrawsTheOriginalDial) {

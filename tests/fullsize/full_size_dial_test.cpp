@@ -17,6 +17,7 @@
 #include "fullsize/dxf_mm_writer.h"
 #include "fullsize/template_plan.h"
 #include "layout/dial_drawing.h"
+#include "output/aci_colour.h"
 #include "tiling_check.h"
 
 namespace meridia::fullsize {
@@ -355,6 +356,46 @@ TEST(FullSizeDial, TheLineFamiliesGoToTheirOwnLayersWithTheirTexts) {
             EXPECT_EQ(line.points.size(), 2u);
         }
     }
+}
+
+TEST(FullSizeDial, EachLineTakesItsFamilysOwnWidthAndTheDxfItsColourAndFont) {
+    TDialFamilies families;
+    LookOf(families.looks, LookFamily::HourLines).widthUm = 1300;
+    LookOf(families.looks, LookFamily::HalfHours) = {true, 0x1E90FF, 0};
+    LookOf(families.looks, LookFamily::Numbers) = {true, 0x800000, 0};
+    families.textFont = "DejaVu Serif";
+    const FullSizeDrawing d = DressedDial(families).drawing;
+    const FullSizeDrawing plain = DressedDial({}).drawing;
+    ASSERT_EQ(d.lines.size(), plain.lines.size());
+    int whole = 0, half = 0;
+    for (std::size_t i = 0; i < d.lines.size(); ++i) {
+        const PolylineMm& line = d.lines[i];
+        EXPECT_EQ(line.points, plain.lines[i].points);
+        if (line.role != LineRole::HourLine) {
+            EXPECT_EQ(line.widthMm, plain.lines[i].widthMm);
+            continue;
+        }
+        const bool isWhole = std::trunc(line.hour) == line.hour;
+        whole += isWhole;
+        half += !isWhole;
+        EXPECT_EQ(line.family, isWhole ? LookFamily::HourLines : LookFamily::HalfHours);
+        EXPECT_DOUBLE_EQ(line.widthMm, isWhole ? 1.3 : kSubdivisionLineMm);
+    }
+    EXPECT_GT(whole, 5);
+    EXPECT_GT(half, 5);
+    const std::string dxf = MillimetreDxf(d);
+    // The whole hours' lineweight is the nearest DXF has (1.20 mm), their constant width exact;
+    // the half hours in dodger blue, nearest index and true colour; the numbers in maroon; the
+    // text style in the user's font.
+    EXPECT_NE(dxf.find("\nhour-lines\n 62\n256\n370\n120\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\n 43\n1.3\n"), std::string::npos);
+    EXPECT_NE(dxf.find("\n 62\n" + std::to_string(NearestAciColour(0x1E90FF)) + "\n420\n" +
+                       std::to_string(0x1E90FF) + "\n"),
+              std::string::npos);
+    EXPECT_NE(dxf.find("\n420\n" + std::to_string(0x800000) + "\n"), std::string::npos);
+    // dxflib writes a style's font as its family name in the style's ACAD data.
+    EXPECT_NE(dxf.find("\n1001\nACAD\n1000\nDejaVu Serif\n"), std::string::npos);
+    EXPECT_EQ(MillimetreDxf(plain).find("\n420\n"), std::string::npos);
 }
 
 TEST(MillimetreDxf, NamesTheFamiliesLayersOnlyWhenTheDialHasThem) {

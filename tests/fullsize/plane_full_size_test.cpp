@@ -119,6 +119,18 @@ TEST(PlaneFullSize, TheHourNumbersStandOnTheDialClearOfEachOther) {
     }
 }
 
+// A horizontal dial's substyle runs straight up the face, to the north: 180 degrees from the
+// downward vertical, said so, never "-180" nor "180 to the right".
+TEST(PlaneFullSize, AHorizontalDialsSubstyleRunsStraightUp) {
+    const FullSizeDial dial = ComputeFullSizeDial(Face(52, 0, 90), WorkingValues{});
+    const MountingValues& m = dial.mounting;
+    EXPECT_NEAR(m.substyleAngleDeg, 180, 1e-9);
+    EXPECT_TRUE(Mentions(MountingText(m), "180.00\u00b0 from the face's vertical"));
+    EXPECT_EQ(SubstyleSide(m.substyleAngleDeg), "straight up (the vertical)");
+    EXPECT_EQ(SubstyleSide(-m.substyleAngleDeg), "straight up (the vertical)");
+    EXPECT_EQ(SubstyleSide(120), "to the left of the vertical");
+}
+
 TEST(PlaneFullSize, AFaceTheSunNeverReachesHasNothingToMake) {
     EXPECT_THROW(ComputeFullSizeDial(Face(40, 0, -90), WorkingValues{}), FullSizeError);
 }

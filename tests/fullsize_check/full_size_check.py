@@ -317,8 +317,73 @@ def case_summary():
                      f"'{expected}':\n{text}")
 
 
+def case_looks():
+    """A family's own colour and width and the texts' font, read back as the tools see them: the
+    millimetre DXF and the screen DXF with ezdxf, the SVG's style rules, the template's colour
+    rendered by pdftoppm."""
+    import ezdxf
+    folder = fresh("looks")
+    sol = new_dial(folder, "d.sol", "--height", "40", "--width", "56", "--colours", "black",
+                   "--colour", "half-hours=#1e90ff", "--colour", "numbers=#800000",
+                   "--line-width", "hour-lines=1.3", "--number-font", "DejaVu Serif")
+    mm, screen, svg, pdf = (os.path.join(folder, n) for n in ("mm.dxf", "s.dxf", "d.svg", "t.pdf"))
+    run("render", sol, "--dxf-mm", mm, "--dxf", screen, "--svg", svg)
+    run("template", sol, pdf)
+
+    doc = ezdxf.readfile(mm)
+    blue, wide = 0, 0
+    for e in doc.modelspace().query("POLYLINE LWPOLYLINE"):
+        if e.dxf.layer != "hour-lines":
+            continue
+        if e.dxf.hasattr("true_color"):
+            if e.rgb != (0x1E, 0x90, 0xFF) or e.dxf.color == 256:
+                sys.exit(f"a half hour in {e.rgb}, index {e.dxf.color}")
+            blue += 1
+        else:
+            if e.dxf.lineweight != 120 or abs(e.dxf.const_width - 1.3) > 1e-9:
+                sys.exit(f"a whole hour of lineweight {e.dxf.lineweight}, width "
+                         f"{e.dxf.const_width}")
+            wide += 1
+    if blue == 0 or wide == 0:
+        sys.exit(f"{blue} blue half hours, {wide} whole hours 1.3 mm wide")
+    numbers = [e for e in doc.modelspace().query("TEXT") if e.dxf.layer == "hour-labels"]
+    if not numbers or any(e.rgb != (0x80, 0, 0) for e in numbers):
+        sys.exit("the hour numbers are not maroon")
+    style = doc.styles.get("Standard")
+    if not style.has_extended_font_data or style.get_extended_font_data()[0] != "DejaVu Serif":
+        sys.exit("the text style does not name the font")
+
+    half = [e for e in ezdxf.readfile(screen).modelspace().query("POLYLINE")
+            if e.dxf.layer == "HALF-HOURS"]
+    if not half or any(e.rgb != (0x1E, 0x90, 0xFF) for e in half):
+        sys.exit("the screen DXF has no half hours of their own colour")
+
+    text = open(svg, encoding="utf-8").read()
+    for rule in ("#hour-lines .half-hours polyline, #hour-lines .half-hours path "
+                 "{ stroke: #1e90ff; stroke-width: 0.25 }",
+                 "#hour-lines .hour-lines polyline, #hour-lines .hour-lines path "
+                 "{ stroke: #000000; stroke-width: 1.3 }",
+                 "#hour-labels .numbers text { fill: #800000; font-family: 'DejaVu Serif' }"):
+        if rule not in text:
+            sys.exit("the SVG lacks the rule " + rule)
+    subprocess.run(["rsvg-convert", "-o", os.path.join(folder, "d.png"), svg], check=True)
+
+    # The dial's sheet of the template in colour: the half hours' blue is there.
+    out = os.path.join(folder, "sheet")
+    subprocess.run(["pdftoppm", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf, out],
+                   check=True)
+    data = open(out + ".ppm", "rb").read()
+    pixels = data[data.index(b"255\n") + 4:]
+    bluish = sum(1 for i in range(0, len(pixels) - 2, 3)
+                 if pixels[i] < 120 and pixels[i + 1] > 110 and pixels[i + 2] > 200)
+    if bluish < 20:
+        sys.exit(f"only {bluish} pixels of the half hours' blue on the template's first page")
+    print(f"{blue} half hours blue and {wide} hours 1.3 mm in the DXF, the SVG's rules, "
+          f"{bluish} blue pixels on the template")
+
+
 CASES = {"scale": case_scale, "geometry": case_geometry, "svg": case_svg, "dxf": case_dxf,
-         "bad_input": case_bad_input, "summary": case_summary}
+         "bad_input": case_bad_input, "summary": case_summary, "looks": case_looks}
 
 if __name__ == "__main__":
     os.makedirs(WORK, exist_ok=True)

@@ -3,7 +3,8 @@
 its strokes are the millimetre DXF's (read with ezdxf), vertex for vertex, to 0.001 mm, and the
 CSV holds the same vertices; and its own plane, nodus and directions put the sun where the
 strokes say (hour lines at their hour angle, each date curve at one declination, nothing where
-the sun cannot shine on the planes drawn by projection).
+the sun cannot shine on the planes drawn by projection); and the worst points `verify` names
+are vertices of the geometry's strokes.
 
 Usage: geometry_check.py MERIDIA_CLI WORK_DIR CASE
 """
@@ -178,6 +179,45 @@ def check_shadows(g, projected):
     return checked
 
 
+def check_verify_positions(g, report):
+    """Every point verify names is a vertex of a stroke of its kind in the geometry, in its frame."""
+    kinds = {"hour line": "hour-line", "date curve": "date-curve",
+             "clock-hour curve": "clock-hour-curve"}
+
+    def find(kind, where, what):
+        x, y = where["x_mm"], where["y_mm"]
+        for s in g["strokes"]:
+            if s["kind"] != kinds[kind]:
+                continue
+            if kind == "hour line" and "hour" in where and s["hour"] != where["hour"]:
+                continue
+            if kind == "date curve" and "month_position" in where and \
+                    s["month_position"] != where["month_position"]:
+                continue
+            if any(math.hypot(px - x, py - y) <= 0.001 for px, py in s["points"]):
+                return
+        sys.exit(f"verify's {what} at ({x}, {y}) is no vertex of a {kind} of the geometry")
+
+    named = 0
+    hour_lines = report["hour_lines_deg"]
+    # The worst hour angle may be an hour number's, which stands by a line, not on it.
+    if hour_lines["points"] and hour_lines["numbers_worst"] < hour_lines["worst"]:
+        find("hour line", hour_lines["where"], "worst hour line")
+        named += 1
+    for key, kind in (("date_curves_deg", "date curve"),
+                      ("clock_hour_curves_min", "clock-hour curve")):
+        if report[key]["points"]:
+            find(kind, report[key]["where"], "worst " + kind)
+            named += 1
+    worst = report["worst_mm"]
+    if worst["kind"] in kinds:
+        find(worst["kind"], worst["where"], "worst point")
+        named += 1
+    if named == 0:
+        sys.exit("verify named no point to look for")
+    return named
+
+
 def case_dial(name):
     folder = fresh()
     sol = os.path.join(folder, "d.sol")
@@ -189,8 +229,9 @@ def case_dial(name):
     worst = check_against_dxf(g, mm)
     check_csv(g, run("geometry", sol, "--csv").stdout)
     checked = check_shadows(g, projected=name != "original")
+    named = check_verify_positions(g, json.loads(run("verify", sol, "--json").stdout))
     print(f"{name}: {len(g['strokes'])} strokes equal to the DXF's within {worst:.2g} mm; "
-          f"{checked} vertices where the sun puts them")
+          f"{checked} vertices where the sun puts them; verify's {named} worst points on them")
 
 
 def case_bad_input():

@@ -526,6 +526,25 @@ TEST(FaceDialPathTest, SunlitOnlyClockHourCurvesEndWhereTheSunLeavesTheWall) {
     EXPECT_GT(atTheEdge, 3);
 }
 
+TEST(FaceDialPathTest, AFacesDrawingTakesTheNumeralsAndLooksOfItsFamilies) {
+    FaceCase c{"reclined south wall at 40 N", 40, 0, 30};
+    DialGeometry g = GeometryOf(c);
+    g.unitsPerMm = 1;
+    g.families.numerals = Numerals::Roman;
+    g.families.colours = ColourScheme::Painted;
+    g.families.numberSizePercent = 150;
+    LookOf(g.families.looks, LookFamily::HalfHours) = {true, 0x123456, 700};
+    g.families.textFont = "DejaVu Serif";
+    ASSERT_FALSE(DrawsOriginalWall(g));
+    const DrawingStyle style = ComputeDialDrawing(g, WorkingValues{}).style;
+    EXPECT_EQ(style.numerals, Numerals::Roman);
+    EXPECT_EQ(style.colours, ColourScheme::Painted);
+    EXPECT_EQ(style.numberSizePercent, 150);
+    EXPECT_EQ(style.looks, g.families.looks);
+    EXPECT_EQ(style.textFont, "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(style.mmPerUnit, 1);
+}
+
 TEST(FaceDialPathTest, AFaceTheSunNeverReachesDrawsNothing) {
     // Looking straight down, in the north and in the tropics.
     for (FaceCase c : {FaceCase{"face looking down at 40 N", 40, 0, -90},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "output/aci_colour.h"
 #include "output/canvas_sink.h"
 #include "output/drawing_sink.h"
 #include "output/dxf_file.h"
@@ -25,11 +26,16 @@ class TextColourCanvas : public RecordingCanvas {
     void TextOut(int x, int y, std::string_view utf8) override {
         RecordingCanvas::TextOut(x, y, utf8);
         textColours.push_back(textColour_);
+        textFonts.push_back(fontFamily_);
     }
+    std::vector<std::string> textFonts;
     std::vector<Rgb> textColours;
+    std::string GetFontFamily() const override { return fontFamily_; }
+    void SetFontFamily(const std::string& family) override { fontFamily_ = family; }
 
   private:
     Rgb textColour_ = kBlackRgb;
+    std::string fontFamily_;
 };
 
 // One stroke of each family and an hour line, each with a text of its own.
@@ -232,6 +238,110 @@ TEST(FamilyLooksTest, TheHourNumbersTakeTheirSizeAndLeaveTheFontAsItWas) {
     EXPECT_EQ(texts[0], "12pt 2");  // the hour number, half as large again
     EXPECT_EQ(texts[1], "8pt 18");  // the families' texts in the canvas's own size
     EXPECT_EQ(canvas.GetFontSize(), 8);
+}
+
+// An hour line, a half hour, a clock-hour curve of June to December and a month curve, with an
+// hour number and an Italian hour's number, in a style of 2 units a millimetre where the user
+// gave the hour lines 2 mm, the half hours and the clock-hour curves their own colours (these
+// 0.13 mm too) and the numbers a colour and a font.
+Drawing OwnLooksDrawing() {
+    Drawing d;
+    d.BeginPart(DrawingPart::HourLines);
+    d.BeginStroke(StrokeKind::HourLine, 1);
+    d.AddSegment({100, 10}, {150, 200}, true);
+    d.AddNumber(1 + 1, {150, 200});
+    d.BeginStroke(StrokeKind::HourLine, 1.5);
+    d.AddSegment({120, 10}, {170, 200}, true);
+    d.BeginPart(DrawingPart::HourCurves);
+    d.BeginStroke(StrokeKind::ClockHourCurve, 2);
+    d.strokes.back().halfYear = HalfYear::JuneToDecember;
+    d.AddSegment({200, 10}, {210, 200}, true);
+    d.BeginPart(DrawingPart::DateCurves);
+    d.BeginStroke(StrokeKind::MonthCurve, 0, 4);
+    d.AddSegment({10, 100}, {390, 120}, true);
+    d.BeginPart(DrawingPart::ItalianHours);
+    d.BeginStroke(StrokeKind::ItalianHour, 18);
+    d.AddSegment({20, 50}, {300, 250}, true);
+    d.AddLabel(StrokeKind::ItalianHour, "18", {300, 250});
+    d.style.mmPerUnit = 0.5;
+    LookOf(d.style.looks, LookFamily::HourLines).widthUm = 2000;
+    LookOf(d.style.looks, LookFamily::HalfHours) = {true, 0x123456, 0};
+    LookOf(d.style.looks, LookFamily::ClockHoursJuneToDecember) = {true, 0xFF8000, 130};
+    LookOf(d.style.looks, LookFamily::Numbers) = {true, 0x008000, 0};
+    d.style.textFont = "DejaVu Serif";
+    return d;
+}
+
+std::vector<std::string> LinePens(const TextColourCanvas& canvas) {
+    std::vector<std::string> pens;
+    for (const std::string& call : canvas.calls)
+        if (call.rfind("line ", 0) == 0) pens.push_back(call.substr(call.find(" pen ") + 5));
+    return pens;
+}
+
+TEST(FamilyLooksTest, TheScreenTakesEachFamilysOwnColourAndWidthOverThePresets) {
+    TextColourCanvas canvas(1000, 1000);
+    ScreenSink sink(canvas, {0, 0, 400, 300}, 200);
+    ReplayDrawing(OwnLooksDrawing(), sink);
+    // 2 mm at 2 units a mm is 4 pixels in the preset's red; the half hour keeps its width of 1
+    // in its own colour; 0.13 mm is less than a pixel and takes 1; the month curve is as ever.
+    EXPECT_EQ(LinePens(canvas), (std::vector<std::string>{"4 255,0,0", "1 18,52,86", "1 255,128,0",
+                                                          "2 0,0,0", "1 128,0,128"}));
+    EXPECT_EQ(canvas.textColours, (std::vector<Rgb>{{0, 128, 0}, kPurpleRgb}));
+    // Every text of the dial in the user's font, and the canvas's own font after them.
+    EXPECT_EQ(canvas.textFonts, (std::vector<std::string>(2, "DejaVu Serif")));
+    EXPECT_EQ(canvas.GetFontFamily(), "");
+}
+
+TEST(FamilyLooksTest, ThePrinterIsBlackButForTheColoursTheUserChose) {
+    TextColourCanvas canvas(1000, 1000);
+    PrinterSink sink(canvas, {0, 0, 400, 300}, 200);
+    ReplayDrawing(OwnLooksDrawing(), sink);
+    // The user's colours print; the month curve and the Italian hour after them black again.
+    EXPECT_EQ(LinePens(canvas), (std::vector<std::string>{"4 0,0,0", "1 18,52,86", "1 255,128,0",
+                                                          "5 0,0,0", "3 0,0,0"}));
+    EXPECT_EQ(canvas.textColours, (std::vector<Rgb>{{0, 128, 0}, kBlackRgb}));
+    EXPECT_EQ(canvas.textFonts, (std::vector<std::string>(2, "DejaVu Serif")));
+}
+
+TEST_F(RenderTest, DxfPutsAFamilyOfTheUsersColourOnItsLayerWithItsWidth) {
+    SetDrawingRect(0, 0, 400, 300);
+    std::string dxf = DrawToDxf([](DxfFile& file) {
+        DxfSink sink(file, 300);
+        ReplayDrawing(OwnLooksDrawing(), sink);
+    });
+    // The hour line on layer 0 as ever, 4 units wide; the half hour on its own layer in the
+    // nearest indexed colour and its true one; the month curve back on layer 0.
+    std::string hour = CrLfLines(
+        {" 0", "POLYLINE", "  8", "0", " 66", "     1", "40", " 4.0000", "41", " 4.0000"});
+    ASSERT_EQ(dxf.substr(0, hour.size()), hour);
+    std::size_t half = dxf.find(CrLfLines({" 0", "POLYLINE", "  8", "HALF-HOURS", " 62",
+                                           std::to_string(NearestAciColour(0x123456)), "420",
+                                           std::to_string(0x123456), " 66"}));
+    ASSERT_NE(half, std::string::npos);
+    std::size_t clock = dxf.find(CrLfLines({" 0", "POLYLINE", "  8", "CLOCK-HOURS-JUN-DEC"}), half);
+    ASSERT_NE(clock, std::string::npos);
+    EXPECT_NE(dxf.find(CrLfLines({"40", " 0.2600"}), clock), std::string::npos);
+    std::size_t month =
+        dxf.find(CrLfLines({" 0", "POLYLINE", "  8", "0", " 66", "     1", "40", " 2.0"}), clock);
+    EXPECT_NE(month, std::string::npos);
+}
+
+TEST(AciColour, TheNearestIndexedColour) {
+    struct Case {
+        std::uint32_t rgb;
+        int aci;
+    };
+    const Case cases[] = {
+        {0xFF0000, 1}, {0xFFFF00, 2}, {0x00FF00, 3}, {0x00FFFF, 4}, {0x0000FF, 5}, {0xFF00FF, 6},
+        {0x000000, 7}, {0xFFFFFF, 7}, {0x808080, 8}, {0xFE0101, 1}, {0xC0C0C0, 9}, {0xFF7F00, 30},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NearestAciColour(c.rgb), c.aci) << std::hex << c.rgb;
+    // Every other colour of the palette is its own nearest (black and white are 7).
+    for (int i = 1; i < 256; ++i)
+        if (AciRgb(i) != 0 && AciRgb(i) != 0xFFFFFF &&
+            AciRgb(i) != AciRgb(NearestAciColour(AciRgb(i))))
+            ADD_FAILURE() << "index " << i << " is not its own nearest";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "fullsize/full_size_drawing.h"
+#include "output/canvas_sink.h"
+#include "output/drawing_sink.h"
 #include "qt_output/full_size_output.h"
 #include "qt_output/qt_canvas.h"
 
@@ -97,6 +99,80 @@ TEST(FullSizeSvg, EachGroupHasOneStyleRuleOfItsColour) {
     d.colours = ColourScheme::Painted;
     EXPECT_NE(FullSizeSvg(d).find("#hour-lines polyline, #hour-lines path { stroke: #b22222 }"),
               std::string::npos);
+}
+
+// A drawing of an hour line and a half hour, the half hours in the user's blue 0.8 mm wide, the
+// hour numbers in the user's maroon and serif font.
+fullsize::FullSizeDrawing OwnLooksDrawing() {
+    fullsize::FullSizeDrawing d;
+    d.widthMm = 100;
+    d.heightMm = 50;
+    LookOf(d.looks, LookFamily::HalfHours) = {true, 0x1E90FF, 800};
+    LookOf(d.looks, LookFamily::Numbers) = {true, 0x800000, 0};
+    d.textFont = "DejaVu Serif";
+    d.lines.push_back({fullsize::Layer::HourLines,
+                       0.5,
+                       fullsize::LineDash::Solid,
+                       {{50, 0}, {40, 50}},
+                       fullsize::LineRole::HourLine,
+                       1});
+    d.lines.back().family = LookFamily::HourLines;
+    d.lines.push_back({fullsize::Layer::HourLines,
+                       0.8,
+                       fullsize::LineDash::Solid,
+                       {{55, 0}, {50, 50}},
+                       fullsize::LineRole::HourLine,
+                       1.5});
+    d.lines.back().family = LookFamily::HalfHours;
+    d.labels.push_back({"2", {40, 45}, 3, fullsize::Layer::HourLabels});
+    return d;
+}
+
+TEST(FullSizeSvg, EachFamilyOfTheUsersLooksIsAGroupWithARuleOfItsColourAndWidth) {
+    const std::string svg = FullSizeSvg(OwnLooksDrawing());
+    // The rules name the family inside its layer, outweighing the layer's own rule.
+    EXPECT_NE(svg.find("#hour-lines .half-hours polyline, #hour-lines .half-hours path { stroke: "
+                       "#1e90ff; stroke-width: 0.8 }"),
+              std::string::npos);
+    EXPECT_NE(svg.find("#hour-lines .hour-lines polyline, #hour-lines .hour-lines path { stroke: "
+                       "#aa0000; stroke-width: 0.5 }"),
+              std::string::npos);
+    EXPECT_NE(svg.find("#hour-labels .numbers text { fill: #800000; font-family: 'DejaVu Serif' }"),
+              std::string::npos);
+    // Each family's lines inside its group, inside the layer's.
+    const std::size_t layer = svg.find("<g id=\"hour-lines\">");
+    const std::size_t half = svg.find("<g class=\"half-hours\">");
+    const std::size_t labels = svg.find("<g id=\"hour-labels\">");
+    ASSERT_NE(half, std::string::npos);
+    EXPECT_LT(layer, half);
+    EXPECT_LT(half, labels);
+    EXPECT_LT(svg.find("points=\"55,0 50,50", half), labels);
+    EXPECT_NE(svg.find("font-family=\"DejaVu Serif\"", labels), std::string::npos);
+    // Without looks of the user's the drawing keeps its groups as they were.
+    fullsize::FullSizeDrawing plain = OwnLooksDrawing();
+    plain.looks = {};
+    plain.textFont.clear();
+    EXPECT_EQ(FullSizeSvg(plain).find("class="), std::string::npos);
+}
+
+TEST(ScreenSinkOnQt, AFamilysWidthInMillimetresIsItsWidthInPixels) {
+    // 0.25 mm a pixel: the hour lines of 2 mm are 8 pixels wide, in the user's green.
+    Drawing d;
+    d.BeginPart(DrawingPart::HourLines);
+    d.BeginStroke(StrokeKind::HourLine, 1);
+    d.AddSegment({100, 10}, {100, 190}, true);
+    d.style.mmPerUnit = 0.25;
+    LookOf(d.style.looks, LookFamily::HourLines) = {true, 0x00A000, 2000};
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QtCanvas canvas(image);
+        ScreenSink sink(canvas, {0, 0, 200, 200}, 100);
+        ReplayDrawing(d, sink);
+    }
+    int green = 0;
+    for (int x = 0; x < image.width(); ++x) green += image.pixel(x, 100) == qRgb(0, 0xA0, 0);
+    EXPECT_EQ(green, 8);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "astro/angles.h"
 #include "astro/dial_constants.h"
 #include "layout/dial_design.h"
 #include "layout/dial_drawing.h"
+#include "verify/shadow_model.h"
 
 namespace meridia {
 namespace {
@@ -92,6 +94,7 @@ TEST(DialReader, SaysWhenNoVerticalDialDrawsTheLines) {
         DialReading r = ReadVerticalDial(c.lines);
         EXPECT_FALSE(r.vertical);
         EXPECT_GT(r.rmsResidual, kVerticalDialResidual / 2);
+        EXPECT_FALSE(r.fitsFromTheUpwardVertical);
     }
 }
 
@@ -101,6 +104,120 @@ TEST(DialReader, RefusesTooFewOrRepeatedLines) {
     EXPECT_THROW(ReadVerticalDial({{9, 29}, {9, 30}}), DialReaderError);
     EXPECT_THROW(ReadVerticalDial({{9, 29}, {25, 30}}), DialReaderError);
     EXPECT_THROW(ReadVerticalDial({{9, 29}, {10, NAN}}), DialReaderError);
+}
+
+// The angle of solar hour h on a vertical wall, from the sky alone: where the nodus's shadow
+// falls for the sun at that hour, seen from the style's foot (the shadow of the nodus for the
+// sun at the pole in front of the wall). Nothing when the sun never shines on the wall then.
+std::optional<double> ShadowAngle(double hour, double latitude, double facingAzimuth) {
+    verify::ShadowModel model({latitude, facingAzimuth, 0}, {{0, 0}, 100});
+    std::optional<verify::FacePoint> centre = model.Shadow({0, 90});
+    if (!centre) centre = model.Shadow({0, -90});
+    for (double declination = -23.4; declination <= 23.4; declination += 0.5) {
+        const verify::SunPlace sun{15 * (hour - 12), declination};
+        std::optional<verify::FacePoint> p = model.Shadow(sun);
+        if (!p || !centre || !model.Sunlit(sun)) continue;
+        // From the downward vertical, positive to the left (face y runs down).
+        return std::atan2(-(p->x - centre->x), p->y - centre->y) * 180 / kPi;
+    }
+    return std::nullopt;
+}
+
+struct AnyWall {
+    double latitude, declination;  // north +; east + of the direction facing the equator
+    double FacingAzimuth() const { return latitude >= 0 ? 180 - declination : declination; }
+};
+
+// Walls facing every way in both hemispheres and the tropics: south and north faces, pole
+// faces (declination beyond 90), and the twins the lines cannot tell apart.
+const AnyWall kAnyWalls[] = {{48, 20},    {-48, -160}, {-34, 0},  {50, 180}, {50, 150},
+                             {-40, -120}, {40, -110},  {10, 170}, {-15, 35}, {-60, 95}};
+
+TEST(DialReader, HourLineAngleIsTheShadowsOnEveryVerticalWall) {
+    for (const AnyWall& w : kAnyWalls) {
+        int hours = 0;
+        for (double hour = 4; hour <= 20; hour += 0.5) {
+            std::optional<double> shadow = ShadowAngle(hour, w.latitude, w.FacingAzimuth());
+            if (!shadow) continue;
+            ++hours;
+            double drawn = VerticalHourLineAngle(hour, w.latitude, w.declination);
+            EXPECT_NEAR(std::remainder(drawn - *shadow, 360), 0, 1e-9)
+                << w.latitude << " " << w.declination << " at " << hour << " h";
+        }
+        EXPECT_GE(hours, 8) << w.latitude << " " << w.declination;
+    }
+}
+
+// The whole and half hours the sun reaches on the wall, with their angles rounded to
+// `rounding` degrees (none: exact).
+std::vector<MeasuredHourLine> LitAngles(const AnyWall& w, double rounding) {
+    std::vector<MeasuredHourLine> lines;
+    for (double hour = 4; hour <= 20; hour += 1) {
+        std::optional<double> angle = ShadowAngle(hour, w.latitude, w.FacingAzimuth());
+        if (!angle || hour == 12) continue;
+        if (rounding > 0) *angle = std::round(*angle / rounding) * rounding;
+        lines.push_back({hour, *angle});
+    }
+    return lines;
+}
+
+TEST(DialReader, RecoversEveryVerticalWallInTheHemisphereItIsTold) {
+    for (const AnyWall& w : kAnyWalls) {
+        SCOPED_TRACE(testing::Message() << w.latitude << " " << w.declination);
+        const ReadingHemisphere side =
+            w.latitude >= 0 ? ReadingHemisphere::North : ReadingHemisphere::South;
+        DialReading exact = ReadVerticalDial(LitAngles(w, 0), side);
+        EXPECT_NEAR(exact.latitude, w.latitude, 0.01);
+        EXPECT_NEAR(std::remainder(exact.declination - w.declination, 360), 0, 0.01);
+        EXPECT_TRUE(exact.vertical);
+        DialReading rounded = ReadVerticalDial(LitAngles(w, 0.1), side);
+        EXPECT_NEAR(rounded.latitude, w.latitude, 0.1);
+        EXPECT_NEAR(std::remainder(rounded.declination - w.declination, 360), 0, 0.1);
+        EXPECT_TRUE(rounded.vertical);
+        // The other hemisphere's twin carries the same lines.
+        DialReading twin = ReadVerticalDial(LitAngles(w, 0), side == ReadingHemisphere::North
+                                                                 ? ReadingHemisphere::South
+                                                                 : ReadingHemisphere::North);
+        DialReading expected = OtherHemisphere(exact);
+        EXPECT_NEAR(twin.latitude, expected.latitude, 1e-9);
+        EXPECT_NEAR(std::remainder(twin.declination - expected.declination, 360), 0, 1e-9);
+        EXPECT_EQ(twin.residuals, exact.residuals);
+    }
+}
+
+// The lines of a wall facing the pole rise from the centre; angles taken from the vertical
+// above it (positive leftwards) are refused, and the reader says what would fit.
+TEST(DialReader, SaysWhenAnglesWereTakenFromTheVerticalAboveTheCentre) {
+    for (const AnyWall& w : {AnyWall{50, 180}, AnyWall{50, 150}, AnyWall{-34, 40}}) {
+        SCOPED_TRACE(testing::Message() << w.latitude << " " << w.declination);
+        std::vector<MeasuredHourLine> lines = LitAngles(w, 0);
+        ASSERT_GE(lines.size(), 3u);
+        for (MeasuredHourLine& l : lines) l.angle = std::remainder(180 - l.angle, 360);
+        DialReading r = ReadVerticalDial(lines);
+        EXPECT_FALSE(r.vertical);
+        EXPECT_TRUE(r.fitsFromTheUpwardVertical);
+    }
+    EXPECT_FALSE(ReadVerticalDial(LitAngles({50, 150}, 0)).fitsFromTheUpwardVertical);
+}
+
+TEST(DialReader, TheOtherHemispheresWallIsTheMirroredDeclinationRoundTheCompass) {
+    // 20.1 E of south at 48.5 N faces azimuth 159.9; its twin faces 200.1 at 48.5 S, which is
+    // 159.9 W of north.
+    DialReading north;
+    north.latitude = 48.5;
+    north.declination = 20.1;
+    DialReading south = OtherHemisphere(north);
+    EXPECT_DOUBLE_EQ(south.latitude, -48.5);
+    EXPECT_NEAR(south.declination, -159.9, 1e-12);
+    EXPECT_NEAR(OtherHemisphere(south).declination, 20.1, 1e-12);
+    // A north wall in the north is a wall facing the equator in the south.
+    north.declination = 180;
+    EXPECT_DOUBLE_EQ(OtherHemisphere(north).declination, 0);
+    EXPECT_DOUBLE_EQ(OtherHemisphere(OtherHemisphere(north)).declination, 180);
+    for (double hour : {5.0, 9.0, 15.5}) {
+        EXPECT_NEAR(VerticalHourLineAngle(hour, 48.5, 20.1),
+                    VerticalHourLineAngle(hour, -48.5, -159.9), 1e-9);
+    }
 }
 
 TEST(DialReader, HourLineAngleMatchesTheDrawingsOwn) {

@@ -1,4 +1,5 @@
 // meridia-cli info: the whole dial record of a .sol document as JSON, in file order.
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -37,6 +38,29 @@ std::string DateLinesJson(const std::vector<OwnDate>& dates) {
                 ", \"label\": " + JsonString(date.label) + "}";
     }
     return json + "]";
+}
+
+// The families' own looks as a JSON object of family names: their colours ("#rrggbb") or their
+// widths (mm), only those the user gave.
+std::string FamilyLooksJson(const FamilyLooks& looks, bool widths) {
+    std::string json = "{";
+    for (std::size_t i = 0; i < kLookFamilyCount; ++i) {
+        const FamilyLook& look = looks[i];
+        if (widths ? look.widthUm == 0 : !look.ownColour) continue;
+        if (json.size() > 1) json += ", ";
+        json += JsonString(LookFamilyName(static_cast<LookFamily>(i))) + ": ";
+        if (widths) {
+            char mm[16];
+            std::snprintf(mm, sizeof mm, "%.3f", look.widthUm / 1000.0);
+            std::string text = mm;
+            while (text.back() == '0') text.pop_back();
+            if (text.back() == '.') text.pop_back();
+            json += text;
+        } else {
+            json += JsonString(ColourText(look.rgb));
+        }
+    }
+    return json + "}";
 }
 
 void WriteRecord(std::ostream& out, const TDialData& r, const TDialFamilies& families,
@@ -120,6 +144,9 @@ void WriteRecord(std::ostream& out, const TDialData& r, const TDialFamilies& fam
     json.Text("Numerals", NumeralsName(families.numerals));
     json.Integer("NumberSizePercent", families.numberSizePercent);
     json.Text("Colours", ColourSchemeName(families.colours));
+    json.Json("FamilyColours", FamilyLooksJson(families.looks, false));
+    json.Json("LineWidthsMm", FamilyLooksJson(families.looks, true));
+    json.Text("NumberFont", families.textFont);
     json.Real("StyleThicknessMm", families.styleThicknessMm);
     json.Text("Motto", families.motto);
     json.Text("MottoPlace", MottoPlaceName(families.mottoPlace));
@@ -148,7 +175,9 @@ int RunInfo(const std::vector<std::string>& args) {
                    "NodusHeightMm (0: the height that fits the drawing) and SunlitOnly;\n"
                    "then the line families after the record: ItalianHours,\n"
                    "BabylonianHours, DateLines (an array of date and label), Zodiac,\n"
-                   "Numerals, NumberSizePercent, Colours, StyleThicknessMm, Motto,\n"
+                   "Numerals, NumberSizePercent, Colours, FamilyColours and LineWidthsMm\n"
+                   "(the families' own colours and widths, by the names --colour takes),\n"
+                   "NumberFont (empty: the program's), StyleThicknessMm, Motto,\n"
                    "MottoPlace and LineFamiliesNote (why a trailer was not read; empty\n"
                    "when it was, or there is none).\n\n"
                    "Options:\n"

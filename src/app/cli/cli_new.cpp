@@ -1,6 +1,7 @@
 // meridia-cli new: a document computed from the properties dialog's initial values and the
 // options, each of which stands for typing into or choosing in one of the dialog's controls.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -101,6 +102,48 @@ double ParseThickness(const std::string& value) {
             "2.5), not '" +
             value + "'");
     return std::round(mm * 1000) / 1000;
+}
+
+// "FAMILY=VALUE" of a family named as `info` names it: the family and the value's text.
+std::pair<LookFamily, std::string> FamilyAndValue(const char* option, const std::string& value,
+                                                  const char* form) {
+    const std::size_t equals = value.find('=');
+    const std::optional<LookFamily> family =
+        LookFamilyNamed(std::string_view(value).substr(0, equals));
+    if (equals == std::string::npos || !family) {
+        std::string names;
+        for (std::size_t i = 0; i < kLookFamilyCount; ++i)
+            names += std::string(i ? ", " : "") + LookFamilyName(static_cast<LookFamily>(i));
+        throw UsageError("option '" + std::string(option) + "' takes " + form + ", FAMILY one of " +
+                         names + "; not " + QuotedValue(value));
+    }
+    return {*family, value.substr(equals + 1)};
+}
+
+void SetFamilyColour(const std::string& value, TDialFamilies& f) {
+    auto [family, text] = FamilyAndValue("--colour", value, "FAMILY=#RRGGBB");
+    const std::optional<std::uint32_t> rgb = ColourNamed(text);
+    if (!rgb)
+        throw UsageError("option '--colour' takes a colour as #RRGGBB (e.g. #b22222), not " +
+                         QuotedValue(text));
+    LookOf(f.looks, family).ownColour = true;
+    LookOf(f.looks, family).rgb = *rgb;
+}
+
+void SetFamilyWidth(const std::string& value, TDialFamilies& f) {
+    auto [family, text] = FamilyAndValue("--line-width", value, "FAMILY=MM");
+    if (IsTextFamily(family))
+        throw UsageError("option '--line-width': " + std::string(LookFamilyName(family)) +
+                         " are texts and take no line width");
+    const bool digits = !text.empty() &&
+                        text.find_first_not_of("0123456789.") == std::string::npos &&
+                        text.find('.') == text.rfind('.') && text != ".";
+    const double mm = digits ? std::strtod(text.c_str(), nullptr) : -1;
+    const long micrometres = std::lround(mm * 1000);
+    if (!(mm >= 0) || micrometres < kMinLineWidthUm || micrometres > kMaxLineWidthUm)
+        throw UsageError("option '--line-width' takes millimetres from 0.13 to 5 (e.g. 0.5), not " +
+                         QuotedValue(text));
+    LookOf(f.looks, family).widthUm = static_cast<int>(micrometres);
 }
 
 std::vector<CliOption> NewOptions(TPropertiesModel& m, TDialFamilies& f, bool& help) {
@@ -311,6 +354,22 @@ std::vector<CliOption> NewOptions(TPropertiesModel& m, TDialFamilies& f, bool& h
                                   "'");
              }
          }},
+        {"--colour", "FAMILY=#RRGGBB",
+         "a family's own colour over the preset's (FAMILY\nas 'info' names it: hour-lines, "
+         "half-hours,\nnumbers...); repeat it for more families",
+         [&f](const std::string& v) { SetFamilyColour(v, f); }},
+        {"--line-width", "FAMILY=MM",
+         "a family's own line width at 1:1, 0.13 to 5 mm;\nrepeat it for more families",
+         [&f](const std::string& v) { SetFamilyWidth(v, f); }},
+        {"--number-font", "NAME",
+         "the font family of the dial's texts (hour\nnumbers, labels, motto); a font the machine\n"
+         "lacks is replaced by the nearest it has",
+         [&f](const std::string& v) {
+             std::string problem = FontNameProblem(v);
+             if (v.empty()) problem = "the font's name is empty";
+             if (!problem.empty()) throw UsageError("option '--number-font': " + problem);
+             f.textFont = v;
+         }},
         {"--style-thickness", "MM",
          "thickness of the gnomon's plate in mm, 0 to 100\n(e.g. 6 or 2.5): each half of the dial "
          "is\ndrawn for the edge that casts it. Default 0",
@@ -356,7 +415,7 @@ void PrintHelp(const std::vector<CliOption>& options) {
                  "the dialog's controls; a value the dialog refuses prints its message, and\n"
                  "nothing is written. The line families and looks (--italian-hours,\n"
                  "--babylonian-hours, --date-line, --zodiac, --numerals, --number-size, --colours, "
-                 "--style-thickness, --motto)\n"
+                 "--colour,\n--line-width, --number-font, --style-thickness, --motto)\n"
                  "follow the record in the file; without them it is the record alone.\n\n"
                  "Options:\n"
               << OptionsHelp(options);

@@ -1,9 +1,10 @@
 // meridia-cli read-dial: the latitude and the wall's declination of an existing vertical dial
-// from two or more measured hour-line angles, with each line's residual.
+// from two or more measured hour-line angles, with each line's residual, in either hemisphere.
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,16 +46,44 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+// "48.455° N" and "20.124° E" as the text names them.
+std::string LatitudeText(const DialReading& r) {
+    return Fixed(std::fabs(r.latitude), 3) + "\u00b0 " + (r.latitude < 0 ? "S" : "N");
+}
+std::string DeclinationText(const DialReading& r) {
+    return Fixed(std::fabs(r.declination), 3) + "\u00b0 " + (r.declination < 0 ? "W" : "E");
+}
+
+// The wall's members of the JSON object: the latitude signed, north positive.
+std::string JsonWall(const DialReading& r, const char* between) {
+    return std::string("\"latitude\": ") + JsonNumber(r.latitude) + between +
+           "\"latitude_side\": " + JsonString(r.latitude < 0 ? "S" : "N") + between +
+           "\"declination\": " + JsonNumber(std::fabs(r.declination)) + between +
+           "\"declination_side\": " + JsonString(r.declination < 0 ? "W" : "E");
+}
+
 int RunReadDial(const std::vector<std::string>& args) {
     std::vector<MeasuredHourLine> lines;
     bool json = false, help = false;
+    std::optional<ReadingHemisphere> hemisphere;
     std::vector<CliOption> options = {
         {"--line", "H=ANGLE",
-         "a measured hour line: H the solar hour (0-24), ANGLE its angle\n"
-         "at the dial centre from the noon line in degrees, positive\n"
-         "for lines left of the noon line as one faces the dial.\n"
-         "Give two or more",
+         "a measured hour line: H the solar hour (0-24), ANGLE the\n"
+         "direction in which it leaves the dial centre, in degrees\n"
+         "from the noon line running down from the centre, positive\n"
+         "for lines left of it as one faces the dial, up to 180 for\n"
+         "lines that leave the centre upwards (a wall facing the pole:\n"
+         "180 minus the angle from the upward vertical). Give two or\n"
+         "more",
          [&lines](const std::string& v) { lines.push_back(ParseLine(v)); }},
+        {"--latitude-side", "N|S",
+         "the hemisphere of the dial. Without it the northern wall\n"
+         "is given and the southern wall with the same lines named",
+         [&hemisphere](const std::string& v) {
+             if (v != "N" && v != "S")
+                 throw UsageError("option '--latitude-side' takes N or S, not '" + v + "'");
+             hemisphere = v == "N" ? ReadingHemisphere::North : ReadingHemisphere::South;
+         }},
         {"--json", "", "write the result as JSON", [&json](const std::string&) { json = true; }},
         {"--help", "", "show this help", [&help](const std::string&) { help = true; }},
     };
@@ -62,13 +91,19 @@ int RunReadDial(const std::vector<std::string>& args) {
         std::vector<std::string> positional = ParseOptions(args, options);
         if (help) {
             std::cout << "Usage: meridia-cli read-dial --line H=ANGLE --line H=ANGLE ... "
-                         "[--json]\n\n"
+                         "[--latitude-side N|S] [--json]\n\n"
                          "Finds the latitude and the wall's declination of an existing vertical\n"
-                         "dial (northern hemisphere) that fit its hour lines best, by least\n"
-                         "squares, and prints each line's residual (measured minus fitted). Exit\n"
-                         "status 1 when no vertical dial draws the lines (a residual above "
+                         "dial that fit its hour lines best, by least squares, and prints each\n"
+                         "line's residual (measured minus fitted). The wall may face any way but\n"
+                         "due east or west; its declination is named from the direction facing\n"
+                         "the equator (south in the north, north in the south), beyond 90 degrees\n"
+                         "for a wall facing the pole. The lines cannot tell the hemisphere: a\n"
+                         "wall at 48 N declining 20 E and one at 48 S declining 160 W carry the\n"
+                         "same lines at the same hours, so --latitude-side says where the dial\n"
+                         "stands. Exit status 1 when no vertical dial draws the lines (a residual\n"
+                         "above "
                       << Fixed(kVerticalDialResidual, 1)
-                      << "\ndegrees), 2 for a usage error.\n\nOptions:\n"
+                      << " degrees), 2 for a usage error.\n\nOptions:\n"
                       << OptionsHelp(options);
             return kExitOk;
         }
@@ -80,35 +115,46 @@ int RunReadDial(const std::vector<std::string>& args) {
     }
     DialReading r;
     try {
-        r = ReadVerticalDial(lines);
+        r = ReadVerticalDial(lines, hemisphere.value_or(ReadingHemisphere::North));
     } catch (const DialReaderError& error) {
         std::cerr << kName << ": " << error.what() << '\n';
         return kExitUsage;
     }
-    const char* side = r.declination >= 0 ? "E" : "W";
+    // Without the hemisphere, the other one's wall is named too (the maker knows which it is),
+    // when there is a wall to name.
+    const std::optional<DialReading> twin =
+        hemisphere || !r.vertical ? std::nullopt : std::optional<DialReading>(OtherHemisphere(r));
     if (json) {
-        std::cout << "{\n  \"latitude\": " << JsonNumber(r.latitude)
-                  << ",\n  \"declination\": " << JsonNumber(std::fabs(r.declination))
-                  << ",\n  \"declination_side\": " << JsonString(side) << ",\n  \"residuals\": [";
+        std::cout << "{\n  " << JsonWall(r, ",\n  ") << ",\n  \"residuals\": [";
         for (std::size_t i = 0; i < lines.size(); ++i) {
             std::cout << (i ? ", " : "") << "{\"hour\": " << JsonNumber(lines[i].hour)
                       << ", \"angle\": " << JsonNumber(lines[i].angle)
                       << ", \"residual\": " << JsonNumber(r.residuals[i]) << '}';
         }
-        std::cout << "]\n}\n";
+        std::cout << ']';
+        if (twin) std::cout << ",\n  \"other_hemisphere\": {" << JsonWall(*twin, ", ") << '}';
+        std::cout << "\n}\n";
     } else {
-        std::cout << "Latitude:    " << Fixed(r.latitude, 3) << "\u00b0 N\n"
-                  << "Declination: " << Fixed(std::fabs(r.declination), 3) << "\u00b0 " << side
+        std::cout << "Latitude:    " << LatitudeText(r) << "\nDeclination: " << DeclinationText(r)
                   << "\nResiduals (measured minus fitted):\n";
         for (std::size_t i = 0; i < lines.size(); ++i) {
             std::cout << "  " << Fixed(lines[i].hour, 2) << " h  " << Fixed(lines[i].angle, 3)
                       << "\u00b0  " << Fixed(r.residuals[i], 3) << "\u00b0\n";
+        }
+        if (twin) {
+            std::cout << "In the southern hemisphere the same lines are those of a wall at "
+                      << LatitudeText(*twin) << ", declination " << DeclinationText(*twin)
+                      << "\n(--latitude-side S).\n";
         }
     }
     if (!r.vertical) {
         std::cerr << kName << ": these angles cannot come from a vertical dial: the best fit "
                   << "leaves " << Fixed(r.rmsResidual, 2)
                   << " degrees (root mean square) on the lines\n";
+        if (r.fitsFromTheUpwardVertical) {
+            std::cerr << kName << ": they fit one if measured from the vertical running up from "
+                      << "the centre, as on a wall facing the pole: give 180 minus each angle\n";
+        }
         return kExitFailed;
     }
     return kExitOk;

@@ -106,8 +106,10 @@ int RunVerify(const std::vector<std::string>& args) {
                          "error of each kind and where it occurs, the lines drawn where the sun\n"
                          "never shines, and how many minutes the dial reads wrong per degree of\n"
                          "error in the wall's declination or the gnomon's angle and per mm of\n"
-                         "nodus height.\n\n"
-                      << verify::TolerancesText()
+                         "nodus height. Positions are millimetres at 1:1 from the dial's\n"
+                         "bottom-left corner, x to the right and y up the face, as 'geometry'\n"
+                         "and the millimetre DXF give them.\n\n"
+                      << verify::TolerancesText(false)
                       << "Exit status 0 when every error is within them, 1 past them or when the\n"
                          "document holds no dial to make, 2 for a usage error, 3 when the file\n"
                          "cannot be read.\n\nOptions:\n"

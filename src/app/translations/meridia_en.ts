@@ -11,6 +11,108 @@
         <source>How carefully to measure: the dial reads up to %1 min wrong per degree of error in the wall&apos;s declination, %2 min per degree in the gnomon&apos;s angle and %3 min per mm in the nodus&apos;s height.</source>
         <translation>How carefully to measure: the dial reads up to %1 min wrong per degree of error in the wall&apos;s declination, %2 min per degree in the gnomon&apos;s angle and %3 min per mm in the nodus&apos;s height.</translation>
     </message>
+    <message>
+        <source>hour line</source>
+        <translation>hour line</translation>
+    </message>
+    <message>
+        <source>hour number</source>
+        <translation>hour number</translation>
+    </message>
+    <message>
+        <source>date curve</source>
+        <translation>date curve</translation>
+    </message>
+    <message>
+        <source>clock-hour curve</source>
+        <translation>clock-hour curve</translation>
+    </message>
+    <message>
+        <source>at month position %1</source>
+        <translation>at month position %1</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>month position %1 at (%2, %3) mm</source>
+        <translation>month position %1 at (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>%1 h at (%2, %3) mm</source>
+        <translation>%1 h at (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 degrees of
+declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 for any point.</source>
+        <translation>Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 degrees of
+declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 for any point.</translation>
+    </message>
+    <message>
+        <source>hour lines:</source>
+        <translation>hour lines:</translation>
+    </message>
+    <message>
+        <source>hour numbers:</source>
+        <translation>hour numbers:</translation>
+    </message>
+    <message>
+        <source>date curves:</source>
+        <translation>date curves:</translation>
+    </message>
+    <message>
+        <source>clock-hour curves:</source>
+        <translation>clock-hour curves:</translation>
+    </message>
+    <message>
+        <source>worst on the dial:</source>
+        <translation>worst on the dial:</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 checked</translation>
+    </message>
+    <message>
+        <source>%1 strokes</source>
+        <translation>%1 strokes</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 at (%3, %4) mm)</source>
+        <translation>%1 mm (%2 at (%3, %4) mm)</translation>
+    </message>
+    <message>
+        <source>Drawn where the sun never shines:</source>
+        <translation>Drawn where the sun never shines:</translation>
+    </message>
+    <message>
+        <source>Error budget (worst over the day and the year):</source>
+        <translation>Error budget (worst over the day and the year):</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of wall declination</source>
+        <translation>%1 min per degree of wall declination</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of gnomon angle</source>
+        <translation>%1 min per degree of gnomon angle</translation>
+    </message>
+    <message>
+        <source>%1 min per mm of nodus height</source>
+        <translation>%1 min per mm of nodus height</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>FAIL: past the tolerances</source>
+        <translation>FAIL: past the tolerances</translation>
+    </message>
 </context>
 <context>
     <name>DateLines</name>
@@ -57,6 +159,34 @@
     <message>
         <source>the label is longer than %1 bytes</source>
         <translation>the label is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the colour is not a colour of red, green and blue</source>
+        <translation>the colour is not a colour of red, green and blue</translation>
+    </message>
+    <message>
+        <source>%1 are texts and take no line width</source>
+        <translation>%1 are texts and take no line width</translation>
+    </message>
+    <message>
+        <source>a line width must be from 0.13 to 5 mm</source>
+        <translation>a line width must be from 0.13 to 5 mm</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is not UTF-8 text</source>
+        <translation>the font&apos;s name is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is longer than %1 bytes</source>
+        <translation>the font&apos;s name is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name holds a control character</source>
+        <translation>the font&apos;s name holds a control character</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name begins or ends with a blank</source>
+        <translation>the font&apos;s name begins or ends with a blank</translation>
     </message>
 </context>
 <context>
@@ -458,6 +588,10 @@
         <source>thickness %1: the edge of each face is a style, the left face&apos;s for the left half of the dial, the right face&apos;s for the right half</source>
         <translation>thickness %1: the edge of each face is a style, the left face&apos;s for the left half of the dial, the right face&apos;s for the right half</translation>
     </message>
+    <message>
+        <source>straight up (the vertical)</source>
+        <translation>straight up (the vertical)</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -635,21 +769,6 @@
     </message>
 </context>
 <context>
-    <name>meridia::LineFamiliesDialog</name>
-    <message>
-        <source>Lines and looks</source>
-        <translation>Lines and looks</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>meridia::LineFamiliesPage</name>
     <message>
         <source>Italian hours (since sunset, 13 to 23)</source>
@@ -766,6 +885,82 @@
     <message>
         <source>Motto</source>
         <translation>Motto</translation>
+    </message>
+    <message>
+        <source>Hour lines</source>
+        <translation>Hour lines</translation>
+    </message>
+    <message>
+        <source>Half hours</source>
+        <translation>Half hours</translation>
+    </message>
+    <message>
+        <source>Month curves</source>
+        <translation>Month curves</translation>
+    </message>
+    <message>
+        <source>Curves between the months</source>
+        <translation>Curves between the months</translation>
+    </message>
+    <message>
+        <source>Clock hours, December to June</source>
+        <translation>Clock hours, December to June</translation>
+    </message>
+    <message>
+        <source>Clock hours, June to December</source>
+        <translation>Clock hours, June to December</translation>
+    </message>
+    <message>
+        <source>Italian hours</source>
+        <translation>Italian hours</translation>
+    </message>
+    <message>
+        <source>Babylonian hours</source>
+        <translation>Babylonian hours</translation>
+    </message>
+    <message>
+        <source>Date lines of your own</source>
+        <translation>Date lines of your own</translation>
+    </message>
+    <message>
+        <source>Hour numbers</source>
+        <translation>Hour numbers</translation>
+    </message>
+    <message>
+        <source>Signs of the zodiac</source>
+        <translation>Signs of the zodiac</translation>
+    </message>
+    <message>
+        <source>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</source>
+        <translation>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Choose the colour of this family</source>
+        <translation>Choose the colour of this family</translation>
+    </message>
+    <message>
+        <source>Font of the dial&apos;s texts:</source>
+        <translation>Font of the dial&apos;s texts:</translation>
+    </message>
+    <message>
+        <source>The hour numbers, the families&apos; numbers and labels and the motto; without it, the program&apos;s own font</source>
+        <translation>The hour numbers, the families&apos; numbers and labels and the motto; without it, the program&apos;s own font</translation>
+    </message>
+    <message>
+        <source>Choose the font of the dial&apos;s texts.</source>
+        <translation>Choose the font of the dial&apos;s texts.</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Font</translation>
     </message>
 </context>
 <context>
@@ -1236,12 +1431,12 @@ that is, the east</translation>
         <translation>Type a few letters of a city and choose it from the list: the latitude, the longitude, the time zone and the summer time are filled in. Or type the latitude and the longitude in degrees and minutes (40 25 N 3 42 W, 40°25&apos;N 3°42&apos;W) and press Enter</translation>
     </message>
     <message>
-        <source>Lines and looks...</source>
-        <translation>Lines and looks...</translation>
-    </message>
-    <message>
         <source>El huso UTC%1 no corresponde a la longitud del documento: el reloj se dibuja sin huso, con las curvas de la hora de Greenwich + 1</source>
         <translation>The zone UTC%1 does not fit the longitude of the document: the dial is drawn without a zone, with the clock-hour curves of Greenwich time + 1 hour</translation>
+    </message>
+    <message>
+        <source>Lines and looks</source>
+        <translation>Lines and looks</translation>
     </message>
 </context>
 <context>
@@ -1648,10 +1843,6 @@ that is, the east</translation>
         <translation>Angle (degrees)</translation>
     </message>
     <message>
-        <source>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</source>
-        <translation>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</translation>
-    </message>
-    <message>
         <source>&amp;Read</source>
         <translation>&amp;Read</translation>
     </message>
@@ -1662,10 +1853,6 @@ that is, the east</translation>
     <message>
         <source>Row %1: give the solar hour and the angle as numbers.</source>
         <translation>Row %1: give the solar hour and the angle as numbers.</translation>
-    </message>
-    <message>
-        <source>Latitude %1° N, declination %2° %3</source>
-        <translation>Latitude %1° N, declination %2° %3</translation>
     </message>
     <message>
         <source>east</source>
@@ -1690,6 +1877,40 @@ that is, the east</translation>
     <message>
         <source>Cannot read the dial: %1</source>
         <translation>Cannot read the dial: %1</translation>
+    </message>
+    <message>
+        <source>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</source>
+        <translation>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</translation>
+    </message>
+    <message>
+        <source>&amp;Hemisphere of the dial:</source>
+        <translation>&amp;Hemisphere of the dial:</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Latitude %1° %2, declination %3° %4</source>
+        <translation>Latitude %1° %2, declination %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south latitude</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north latitude</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
+        <translation>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</translation>
     </message>
 </context>
 <context>

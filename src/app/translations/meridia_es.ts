@@ -11,6 +11,109 @@
         <source>How carefully to measure: the dial reads up to %1 min wrong per degree of error in the wall&apos;s declination, %2 min per degree in the gnomon&apos;s angle and %3 min per mm in the nodus&apos;s height.</source>
         <translation>Con qué cuidado medir: el reloj marca hasta %1 min de error por grado de error en la declinación de la pared, %2 min por grado en el ángulo del gnomon y %3 min por mm en la altura del nodo.</translation>
     </message>
+    <message>
+        <source>hour line</source>
+        <translation>línea horaria</translation>
+    </message>
+    <message>
+        <source>hour number</source>
+        <translation>número de hora</translation>
+    </message>
+    <message>
+        <source>date curve</source>
+        <translation>curva de fecha</translation>
+    </message>
+    <message>
+        <source>clock-hour curve</source>
+        <translation>curva de hora oficial</translation>
+    </message>
+    <message>
+        <source>at month position %1</source>
+        <translation>en la posición de mes %1</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>month position %1 at (%2, %3) mm</source>
+        <translation>posición de mes %1 en (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>%1 h at (%2, %3) mm</source>
+        <translation>%1 h en (%2, %3) mm</translation>
+    </message>
+    <message>
+        <source>Tolerances: hour lines and hour numbers %1 degrees of hour angle, date curves %2 degrees of
+declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 for any point.</source>
+        <translation>Tolerancias: líneas horarias y números de hora %1 grados de ángulo horario, curvas de fecha %2
+grados de declinación, curvas de hora oficial %3 minutos de tiempo, y %4 mm en el reloj a 1:1
+para cualquier punto.</translation>
+    </message>
+    <message>
+        <source>hour lines:</source>
+        <translation>líneas horarias:</translation>
+    </message>
+    <message>
+        <source>hour numbers:</source>
+        <translation>números de hora:</translation>
+    </message>
+    <message>
+        <source>date curves:</source>
+        <translation>curvas de fecha:</translation>
+    </message>
+    <message>
+        <source>clock-hour curves:</source>
+        <translation>curvas de hora oficial:</translation>
+    </message>
+    <message>
+        <source>worst on the dial:</source>
+        <translation>peor en el reloj:</translation>
+    </message>
+    <message>
+        <source>%1 checked</source>
+        <translation>%1 comprobados</translation>
+    </message>
+    <message>
+        <source>%1 strokes</source>
+        <translation>%1 trazos</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 at (%3, %4) mm)</source>
+        <translation>%1 mm (%2 en (%3, %4) mm)</translation>
+    </message>
+    <message>
+        <source>Drawn where the sun never shines:</source>
+        <translation>Dibujado donde el sol nunca da:</translation>
+    </message>
+    <message>
+        <source>Error budget (worst over the day and the year):</source>
+        <translation>Presupuesto de error (lo peor del día y del año):</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of wall declination</source>
+        <translation>%1 min por grado de declinación de la pared</translation>
+    </message>
+    <message>
+        <source>%1 min per degree of gnomon angle</source>
+        <translation>%1 min por grado de ángulo del gnomon</translation>
+    </message>
+    <message>
+        <source>%1 min per mm of nodus height</source>
+        <translation>%1 min por mm de altura del nodo</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>FAIL: past the tolerances</source>
+        <translation>FALLA: fuera de las tolerancias</translation>
+    </message>
 </context>
 <context>
     <name>DateLines</name>
@@ -57,6 +160,34 @@
     <message>
         <source>the label is longer than %1 bytes</source>
         <translation>la etiqueta tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the colour is not a colour of red, green and blue</source>
+        <translation>el color no es un color de rojo, verde y azul</translation>
+    </message>
+    <message>
+        <source>%1 are texts and take no line width</source>
+        <translation>%1 son textos y no llevan grosor de línea</translation>
+    </message>
+    <message>
+        <source>a line width must be from 0.13 to 5 mm</source>
+        <translation>el grosor de una línea debe ir de 0,13 a 5 mm</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is not UTF-8 text</source>
+        <translation>el nombre de la fuente no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name is longer than %1 bytes</source>
+        <translation>el nombre de la fuente tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name holds a control character</source>
+        <translation>el nombre de la fuente lleva un carácter de control</translation>
+    </message>
+    <message>
+        <source>the font&apos;s name begins or ends with a blank</source>
+        <translation>el nombre de la fuente empieza o acaba en blanco</translation>
     </message>
 </context>
 <context>
@@ -458,6 +589,10 @@
         <source>thickness %1: the edge of each face is a style, the left face&apos;s for the left half of the dial, the right face&apos;s for the right half</source>
         <translation>grueso %1: el borde de cada cara es un estilo, el de la cara izquierda para la mitad izquierda del reloj y el de la derecha para la mitad derecha</translation>
     </message>
+    <message>
+        <source>straight up (the vertical)</source>
+        <translation>hacia arriba (la vertical)</translation>
+    </message>
 </context>
 <context>
     <name>Platform</name>
@@ -635,21 +770,6 @@
     </message>
 </context>
 <context>
-    <name>meridia::LineFamiliesDialog</name>
-    <message>
-        <source>Lines and looks</source>
-        <translation>Líneas y aspecto</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>meridia::LineFamiliesPage</name>
     <message>
         <source>Italian hours (since sunset, 13 to 23)</source>
@@ -766,6 +886,82 @@
     <message>
         <source>Motto</source>
         <translation>Lema</translation>
+    </message>
+    <message>
+        <source>Hour lines</source>
+        <translation>Líneas horarias</translation>
+    </message>
+    <message>
+        <source>Half hours</source>
+        <translation>Medias horas</translation>
+    </message>
+    <message>
+        <source>Month curves</source>
+        <translation>Curvas de los meses</translation>
+    </message>
+    <message>
+        <source>Curves between the months</source>
+        <translation>Curvas entre los meses</translation>
+    </message>
+    <message>
+        <source>Clock hours, December to June</source>
+        <translation>Horas del reloj, de diciembre a junio</translation>
+    </message>
+    <message>
+        <source>Clock hours, June to December</source>
+        <translation>Horas del reloj, de junio a diciembre</translation>
+    </message>
+    <message>
+        <source>Italian hours</source>
+        <translation>Horas itálicas</translation>
+    </message>
+    <message>
+        <source>Babylonian hours</source>
+        <translation>Horas babilónicas</translation>
+    </message>
+    <message>
+        <source>Date lines of your own</source>
+        <translation>Líneas de fechas propias</translation>
+    </message>
+    <message>
+        <source>Hour numbers</source>
+        <translation>Números de las horas</translation>
+    </message>
+    <message>
+        <source>Signs of the zodiac</source>
+        <translation>Signos del zodiaco</translation>
+    </message>
+    <message>
+        <source>Each family&apos;s colour and line width at 1:1 (choosing the colours above fills the table; a change here is that family&apos;s only):</source>
+        <translation>Color y grosor de línea de cada familia a 1:1 (elegir los colores de arriba rellena la tabla; un cambio aquí es solo de esa familia):</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Choose the colour of this family</source>
+        <translation>Elegir el color de esta familia</translation>
+    </message>
+    <message>
+        <source>Font of the dial&apos;s texts:</source>
+        <translation>Fuente de los textos del reloj:</translation>
+    </message>
+    <message>
+        <source>The hour numbers, the families&apos; numbers and labels and the motto; without it, the program&apos;s own font</source>
+        <translation>Los números de las horas, los números y rótulos de las familias y el lema; sin ella, la fuente propia del programa</translation>
+    </message>
+    <message>
+        <source>Choose the font of the dial&apos;s texts.</source>
+        <translation>Elija la fuente de los textos del reloj.</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
     </message>
 </context>
 <context>
@@ -1236,12 +1432,12 @@ es decir, al este</translation>
         <translation>Escriba unas letras de una ciudad y elíjala de la lista: se rellenan la latitud, la longitud, el huso horario y el horario de verano. O escriba la latitud y la longitud en grados y minutos (40 25 N 3 42 W, 40°25&apos;N 3°42&apos;W) y pulse Intro</translation>
     </message>
     <message>
-        <source>Lines and looks...</source>
-        <translation>Líneas y aspecto...</translation>
-    </message>
-    <message>
         <source>El huso UTC%1 no corresponde a la longitud del documento: el reloj se dibuja sin huso, con las curvas de la hora de Greenwich + 1</source>
         <translation>El huso UTC%1 no corresponde a la longitud del documento: el reloj se dibuja sin huso, con las curvas de la hora de Greenwich + 1</translation>
+    </message>
+    <message>
+        <source>Lines and looks</source>
+        <translation>Líneas y aspecto</translation>
     </message>
 </context>
 <context>
@@ -1648,10 +1844,6 @@ es decir, al este</translation>
         <translation>Ángulo (grados)</translation>
     </message>
     <message>
-        <source>Angles at the dial centre from the noon line, positive for lines left of it as one faces the dial.</source>
-        <translation>Ángulos en el centro del reloj desde la línea del mediodía, positivos para las líneas a su izquierda mirando el reloj.</translation>
-    </message>
-    <message>
         <source>&amp;Read</source>
         <translation>&amp;Leer</translation>
     </message>
@@ -1662,10 +1854,6 @@ es decir, al este</translation>
     <message>
         <source>Row %1: give the solar hour and the angle as numbers.</source>
         <translation>Fila %1: dé la hora solar y el ángulo como números.</translation>
-    </message>
-    <message>
-        <source>Latitude %1° N, declination %2° %3</source>
-        <translation>Latitud %1° N, declinación %2° %3</translation>
     </message>
     <message>
         <source>east</source>
@@ -1690,6 +1878,40 @@ es decir, al este</translation>
     <message>
         <source>Cannot read the dial: %1</source>
         <translation>No se puede leer el reloj: %1</translation>
+    </message>
+    <message>
+        <source>Angles at the dial centre from the noon line running down from it, positive for lines left of it as one faces the dial; a line that leaves the centre upwards, as on a wall facing the pole, measures more than 90 degrees.</source>
+        <translation>Ángulos en el centro del reloj desde la línea del mediodía que baja de él, positivos para las líneas a su izquierda mirando el reloj; una línea que sale del centro hacia arriba, como en una pared orientada al polo, mide más de 90 grados.</translation>
+    </message>
+    <message>
+        <source>&amp;Hemisphere of the dial:</source>
+        <translation>&amp;Hemisferio del reloj:</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Norte</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sur</translation>
+    </message>
+    <message>
+        <source>Latitude %1° %2, declination %3° %4</source>
+        <translation>Latitud %1° %2, declinación %3° %4</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>south latitude</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>north latitude</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
+        <translation>Encajan en uno si se midieron desde la vertical que sube del centro, como en una pared orientada al polo: dé 180 menos cada ángulo.</translation>
     </message>
 </context>
 <context>
