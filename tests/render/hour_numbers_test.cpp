@@ -144,6 +144,7 @@ struct PlaneNumbersCase {
     const char* declination;
     bool west;
     const char* reclination;
+    bool largeRoman = false;  // Roman numerals at twice the size
 };
 
 void PrintTo(const PlaneNumbersCase& c, std::ostream* os) {
@@ -185,7 +186,12 @@ TEST_P(PlaneHourNumbersTest, EachNumberStandsByItsOwnLineInsideTheFrame) {
     Properties = saved;
 
     // The drawing the screen replays, and what the screen writes of it.
-    const DialDesign design = DialDesignOf(DialData, numbering);
+    TDialFamilies families;
+    if (c.largeRoman) {
+        families.numerals = Numerals::Roman;
+        families.numberSizePercent = 200;
+    }
+    const DialDesign design = DialDesignOf(DialData, families, numbering);
     const DialLayout layout = LayoutDialOnScreen(design, 1200, 800);
     const DialDrawing drawing = ComputeDialDrawing(GeometryOf(design, layout.frame),
                                                    WorkingValuesOf(DialData), DrawingOrder::Screen);
@@ -198,15 +204,15 @@ TEST_P(PlaneHourNumbersTest, EachNumberStandsByItsOwnLineInsideTheFrame) {
         std::string text;
     };
     std::vector<Box> boxes;
-    const int height = canvas.TextHeight();
     for (const auto& call : canvas.calls) {
         if (call.rfind("text ", 0) != 0) continue;
-        int x = 0, y = 0;
-        std::sscanf(call.c_str(), "text %d,%d", &x, &y);
+        int x = 0, y = 0, points = 0;
+        std::sscanf(call.c_str(), "text %d,%d %dpt", &x, &y, &points);
         const std::string text = call.substr(call.find("pt ") + 3);
-        // In drawing units, as the lines are.
+        // The box in the size it was written in, in drawing units as the lines are.
+        canvas.SetFontSize(points);
         boxes.push_back({x - rect.left, y - rect.top, x - rect.left + canvas.TextWidth(text),
-                         y - rect.top + height, text});
+                         y - rect.top + canvas.TextHeight(), text});
     }
 
     // Every whole hour's run has its number, and none is left out.
@@ -233,6 +239,9 @@ TEST_P(PlaneHourNumbersTest, EachNumberStandsByItsOwnLineInsideTheFrame) {
         const Box& b = boxes[i];
         const HourNumber& number = drawing.numbers[i];
         const std::string what = std::string(c.name) + ", number " + b.text;
+        if (c.largeRoman) {
+            EXPECT_EQ(b.text.find_first_not_of("IVXL"), std::string::npos) << what;
+        }
         // Inside the frame (to the rounding of a pixel).
         EXPECT_GE(b.left, -1) << what;
         EXPECT_GE(b.top, -1) << what;
@@ -283,7 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlaneNumbersCase{"north-facing wall at 34 S", "34", false, "0", false, "0"},
         PlaneNumbersCase{"horizontal dial at 10 N", "10", true, "0", false, "90"},
         PlaneNumbersCase{"wall facing the pole at 50 N", "50", true, "180", false, "0"},
-        PlaneNumbersCase{"declining reclining face at 34 S", "34", false, "20", true, "15"}));
+        PlaneNumbersCase{"declining reclining face at 34 S", "34", false, "20", true, "15"},
+        PlaneNumbersCase{"horizontal dial at 52 N, large Roman numbers", "52", true, "0", false,
+                         "90", true},
+        PlaneNumbersCase{"polar plane at 40 N, large Roman numbers", "40", true, "0", false, "50",
+                         true},
+        PlaneNumbersCase{"equatorial plane at 40 N, large Roman numbers", "40", true, "180", false,
+                         "40", true}));
 
 }  // namespace
 }  // namespace meridia
