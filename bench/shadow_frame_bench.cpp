@@ -29,8 +29,14 @@ class SilentMessages : public MessageSink {
     void ShowMessage(const std::string&) override {}
 };
 
-void ComputeDensestDial() {
+// The densest dial, on the original wall or (horizontal) on a horizontal face at 52 N.
+void ComputeDensestDial(bool horizontal = false) {
     TPropertiesModel model;
+    if (horizontal) {
+        model.UsePlane = true;
+        model.EdLatitudUni = "52";
+        model.EdReclinacion = "90";
+    }
     model.EdHoraInicio = 4;
     model.EdHoraFinal = 9;
     model.EdSeparaciones2 = 4;
@@ -51,7 +57,7 @@ verify::ClockMoment NextMoment(verify::ClockMoment& m) {
 }
 
 void ShadowOfAMoment(benchmark::State& state) {
-    ComputeDensestDial();
+    ComputeDensestDial(state.range(0) == 1);
     verify::ClockMoment m{2027, 6, 21, 7, 0};
     for (auto _ : state) {
         auto s =
@@ -62,7 +68,7 @@ void ShadowOfAMoment(benchmark::State& state) {
 
 // The preview's frame: the drawn bitmap shown again with the shadow over it.
 void ShadowFrame(benchmark::State& state) {
-    ComputeDensestDial();
+    ComputeDensestDial(state.range(0) == 1);
     OffscreenDrawingHost host(1920, 1080,
                               [](int w, int h) { return std::make_unique<ImageSurface>(w, h); });
     DrawDialOnScreen(DialData, HourNumbering::PlusTwo, host);
@@ -90,7 +96,7 @@ void ShadowFrame(benchmark::State& state) {
 }
 
 void DialDrawing(benchmark::State& state) {
-    ComputeDensestDial();
+    ComputeDensestDial(state.range(0) == 1);
     OffscreenDrawingHost host(1920, 1080,
                               [](int w, int h) { return std::make_unique<ImageSurface>(w, h); });
     for (auto _ : state) DrawDialOnScreen(DialData, HourNumbering::PlusTwo, host);
@@ -98,9 +104,10 @@ void DialDrawing(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ShadowOfAMoment)->Unit(benchmark::kMicrosecond);
-BENCHMARK(ShadowFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(DialDrawing)->Unit(benchmark::kMillisecond);
+// Argument 0: the original wall; 1: a horizontal face.
+BENCHMARK(ShadowOfAMoment)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1);
+BENCHMARK(ShadowFrame)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
+BENCHMARK(DialDrawing)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

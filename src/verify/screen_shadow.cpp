@@ -1,7 +1,11 @@
 #include "verify/screen_shadow.h"
 
+#include <algorithm>
+
 #include "document/dial_data.h"
 #include "document/dial_extension.h"
+#include "layout/dial_drawing.h"
+#include "layout/face_dial.h"
 #include "render/dial_layout.h"
 #include "verify/dial_check.h"
 
@@ -14,15 +18,52 @@ ZoneClock ZoneClockOf(const TDialData& record) {
 
 namespace {
 
+// The nodus and the style of the dial as the layout draws it, in the layout's units: the
+// original wall's style from its foot on the top edge, or on any other face the nodus the
+// projection placed (a polar face's style has no foot: its shadow runs parallel to the
+// substyle, `along`).
+struct LaidOutStyle {
+    ShadowModel model;
+    FacePoint foot;
+    bool hasFoot = true;
+    FacePoint along;
+    double length = 0;
+};
+
+LaidOutStyle StyleOverLayout(const DialDesign& design, const DialLayout& layout) {
+    const Frame& frame = layout.frame;
+    if (DrawsOriginalWall(design.wall, design.face))
+        return {ShadowModelOf(design.wall, frame.footX, frame.gnomonLength),
+                {frame.footX, 0},
+                true,
+                {},
+                0};
+    const NodusPlacement n = NodusPlacementOf(GeometryOf(design, frame));
+    const FaceOrientation o = FaceOrientationOf(design.wall, design.face);
+    const ShadowModel model({o.latitudeDeg, o.facingAzimuthDeg, o.reclinationDeg},
+                            {{n.foot.x, n.foot.y}, n.sunReachesFace ? n.height : 0});
+    if (n.hasStyleFoot) return {model, {n.styleFoot.x, n.styleFoot.y}, true, {}, 0};
+    // The plate the template gives a polar face: half the dial's smaller side.
+    return {model,
+            {n.foot.x, n.foot.y},
+            false,
+            {n.substyleDirection.x, n.substyleDirection.y},
+            std::min(frame.width, frame.height) / 2};
+}
+
 ScreenShadow ShadowOverLayout(const TDialData& record, const DialDesign& design,
                               const DialLayout& layout, const ClockMoment& moment) {
-    const ShadowModel model =
-        ShadowModelOf(design.wall, layout.frame.footX, layout.frame.gnomonLength);
+    const LaidOutStyle style = StyleOverLayout(design, layout);
     ScreenShadow s;
-    s.moment = ShadowAt(model, DialClockOf(design), design.options.hourNumberOffset,
-                        {layout.frame.footX, 0}, ZoneClockOf(record), moment);
-    s.foot = {layout.rect.left + layout.frame.footX, static_cast<double>(layout.rect.top)};
-    if (s.moment.point && layout.frame.gnomonLength > 0)
+    s.moment = ShadowAt(style.model, DialClockOf(design), design.options.hourNumberOffset,
+                        style.foot, ZoneClockOf(record), moment);
+    // No nodus to cast a shadow: a face the sun never reaches, or a dial without a gnomon.
+    if (!(style.model.nodus().height > 0)) s.moment.point.reset();
+    if (s.moment.point && !style.hasFoot)
+        s.moment.styleFoot = {s.moment.point->x - style.along.x * style.length,
+                              s.moment.point->y - style.along.y * style.length};
+    s.foot = {layout.rect.left + s.moment.styleFoot.x, layout.rect.top + s.moment.styleFoot.y};
+    if (s.moment.point)
         s.point =
             FacePoint{layout.rect.left + s.moment.point->x, layout.rect.top + s.moment.point->y};
     s.caption = FormatClockMoment(moment) + "  " + DescribeShadowMoment(s.moment);

@@ -1,0 +1,87 @@
+// The preview's shadow over the screen's drawing on every kind of face: the nodus and the style
+// where the drawing put them, the same shadow as the checks' model of the dial at 1:1.
+#include "verify/screen_shadow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render/dial_layout.h"
+#include "verify/dial_check.h"
+#include "verify/face_record.h"
+
+namespace meridia::verify {
+namespace {
+
+TEST(ScreenShadow, ThePreviewOnEveryFaceIsTheCheckedModelsShadow) {
+    const FaceCase cases[] = {
+        {"south wall at 40 N", false, [](auto& m) { m.EdLatitudUni = "40"; }},
+        {"horizontal dial at 52 N", true,
+         [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }},
+        {"south face reclined 40 degrees at 45 N", true,
+         [](auto& m) { m.EdLatitudUni = "45", m.EdReclinacion = "40"; }},
+        {"polar face at 40 N", true,
+         [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }},
+        {"equatorial face at 40 N", true,
+         [](auto& m) {
+             m.EdLatitudUni = "40", m.EdDeclinacionUni = "180", m.EdReclinacion = "40";
+         }},
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
+    };
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const TDialData record = RecordOnFace(c);
+        const DialDesign design = DialDesignOf(record, HourNumbering::PlusTwo);
+        const DesignOnFace full = DrawDesignOnFace(design, WorkingValuesOf(record));
+        const DialLayout layout = LayoutDialOnScreen(design, 700, 500);
+        const double mmPerPixel = design.dialHeightCm * 10 / layout.frame.height;
+        int compared = 0;
+        for (int month : {6, 12})
+            for (int hour = 5; hour <= 19; ++hour) {
+                const ClockMoment m{2027, month, 21, hour, 30};
+                const ScreenShadow screen =
+                    ScreenShadowOf(record, HourNumbering::PlusTwo, 700, 500, m);
+                const ShadowMoment sky =
+                    ShadowAt(full.model, full.clock, design.options.hourNumberOffset,
+                             full.styleFoot, ZoneClockOf(record), m);
+                ASSERT_EQ(screen.point.has_value(), sky.point.has_value()) << month << " " << hour;
+                if (!sky.point) continue;
+                EXPECT_NEAR((screen.point->x - layout.rect.left) * mmPerPixel, sky.point->x, 0.1)
+                    << month << " " << hour;
+                EXPECT_NEAR((screen.point->y - layout.rect.top) * mmPerPixel, sky.point->y, 0.1)
+                    << month << " " << hour;
+                ++compared;
+            }
+        EXPECT_GE(compared, 6);
+    }
+}
+
+// The style's shadow runs from where the style meets the face; on a polar face, whose style
+// has no foot, it runs parallel to the substyle into the nodus's shadow.
+TEST(ScreenShadow, TheStylesShadowStartsAtTheStylesFoot) {
+    const TDialData horizontal = RecordOnFace(
+        {"horizontal", true, [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }});
+    const DialDesign design = DialDesignOf(horizontal, HourNumbering::PlusTwo);
+    const DesignOnFace full = DrawDesignOnFace(design, WorkingValuesOf(horizontal));
+    const DialLayout layout = LayoutDialOnScreen(design, 700, 500);
+    const double mmPerPixel = design.dialHeightCm * 10 / layout.frame.height;
+    const ScreenShadow s =
+        ScreenShadowOf(horizontal, HourNumbering::PlusTwo, 700, 500, {2027, 6, 21, 15, 30});
+    EXPECT_NEAR((s.foot.x - layout.rect.left) * mmPerPixel, full.styleFoot.x, 0.1);
+    EXPECT_NEAR((s.foot.y - layout.rect.top) * mmPerPixel, full.styleFoot.y, 0.1);
+
+    const TDialData polar = RecordOnFace(
+        {"polar", true, [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }});
+    for (int hour : {10, 13, 16}) {
+        const ScreenShadow p =
+            ScreenShadowOf(polar, HourNumbering::PlusTwo, 700, 500, {2027, 6, 21, hour, 30});
+        ASSERT_TRUE(p.point) << hour;
+        // The shadow of a style parallel to the face keeps the style's direction: north, up
+        // the face (the face's vertical on a south-facing polar plane).
+        EXPECT_NEAR(p.foot.x, p.point->x, 1e-4) << hour;
+        EXPECT_GT(std::fabs(p.foot.y - p.point->y), 10) << hour;
+    }
+}
+
+}  // namespace
+}  // namespace meridia::verify
