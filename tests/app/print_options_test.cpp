@@ -239,5 +239,24 @@ TEST_F(PrintOptionsTest, ADialWithoutARealSizePrintsWithoutWhatCannotBeDrawnAndS
     }
 }
 
+TEST_F(PrintOptionsTest, SpeakTheChosenLanguage) {
+    DrawDial();
+    Main().ChooseLanguage(Language::Spanish);
+    QApplication::processEvents();  // the windows take the new texts
+    EXPECT_EQ(Find<QMenu>(Main(), "PrintOptionsMenu")->title(),
+              "&Opciones de impresión y exportación");
+    EXPECT_EQ(Checked().text(), "Co&mprobado contra el cielo");
+    EXPECT_EQ(Grid().text(), "&Cuadrícula de traslado de 10 cm");
+    Checked().trigger();
+    const QString text = PdfText(PrintTo("es.pdf"));
+    EXPECT_TRUE(text.contains("Comprobado: líneas horarias 0.0000°")) << text.toStdString();
+
+    drawn_->DialWidth = -50;
+    PrintTo("sin-medida.pdf");
+    EXPECT_TRUE(Main().statusBar()->currentMessage().startsWith(
+        "Impreso sin la línea \"Comprobado\", porque el reloj no se puede comprobar"))
+        << Main().statusBar()->currentMessage().toStdString();
+}
+
 }  // namespace
 }  // namespace meridia::testing
