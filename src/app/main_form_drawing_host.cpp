@@ -112,6 +112,7 @@ DrawingSurface& MainFormDrawingHost::BeginPrintJob() {
 
 void MainFormDrawingHost::EndPrintJob() {
     if (!page_) return;
+    if (overlay_) overlay_(page_->canvas());
     bool ended = page_->End();
     page_.reset();
     if (!ended) throw PrintJobError("The page could not be finished");

@@ -3,7 +3,9 @@
 // file of an export.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "render/draw_dial.h"
 
@@ -25,6 +27,9 @@ class MainFormDrawingHost : public DrawingHost {
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
     // A PDF page to print on instead of the printer (printing to a PDF file); null when none.
     void SetPdfPage(QPagedPaintDevice* page) { pdfPage_ = page; }
+    // Painted on the page after the dial, before the print job ends it (the print options'
+    // transfer grid); empty for none.
+    void SetPageOverlay(std::function<void(Canvas&)> overlay) { overlay_ = std::move(overlay); }
     // The panel the drawings report to instead of the window's own (null: the window's).
     void SetProgressPanel(ProgressPanel* panel) { progress_ = panel; }
 
@@ -54,6 +59,7 @@ class MainFormDrawingHost : public DrawingHost {
     QPrinter* printer_ = nullptr;
     QPagedPaintDevice* pdfPage_ = nullptr;
     ProgressPanel* progress_ = nullptr;
+    std::function<void(Canvas&)> overlay_;
 };
 
 }  // namespace meridia

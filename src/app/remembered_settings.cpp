@@ -14,6 +14,8 @@ const QString kRecentFiles = "files/recent";
 const QString kWindowNormal = "mainWindow/normalGeometry";
 const QString kWindowMaximized = "mainWindow/maximized";
 const QString kLanguage = "language";
+const QString kPrintCheckedLine = "printing/checkedLine";
+const QString kTransferGrid = "printing/transferGrid";
 
 // One spelling per file, so that a document opened twice stands once in the list.
 QString Canonical(const QString& file) {
@@ -86,6 +88,22 @@ QString RememberedSettings::Language() const {
 
 void RememberedSettings::SetLanguage(const QString& language) {
     store_->setValue(kLanguage, language);
+}
+
+bool RememberedSettings::PrintCheckedLine() const {
+    return store_->value(kPrintCheckedLine, false).toBool();
+}
+
+void RememberedSettings::SetPrintCheckedLine(bool on) {
+    store_->setValue(kPrintCheckedLine, on);
+}
+
+bool RememberedSettings::TransferGrid() const {
+    return store_->value(kTransferGrid, false).toBool();
+}
+
+void RememberedSettings::SetTransferGrid(bool on) {
+    store_->setValue(kTransferGrid, on);
 }
 
 void RememberedSettings::Sync() {

@@ -1,5 +1,6 @@
 // What the program remembers between runs: the last folder used, the main window's place and
-// size, the recent documents and the chosen language. None of it belongs to a document. The
+// size, the recent documents, the chosen language and the print options. None of it belongs to
+// a document. The
 // values are kept by QSettings, in the user's settings or in a file of the caller's (tests).
 #pragma once
 
@@ -50,6 +51,13 @@ class RememberedSettings {
     // The translations keep it here under the key "language".
     QString Language() const;
     void SetLanguage(const QString& language);
+
+    // The print options of the File menu, both off until chosen: the "Checked: ..." line in the
+    // printed legend, and the transfer grid on the printed page and the full-size SVG and DXF.
+    bool PrintCheckedLine() const;
+    void SetPrintCheckedLine(bool on);
+    bool TransferGrid() const;
+    void SetTransferGrid(bool on);
 
     // Writes what has changed to the storage now.
     void Sync();

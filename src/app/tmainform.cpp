@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QStringList>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,13 +48,16 @@
 #include "fullsize/dxf_mm_writer.h"
 #include "fullsize/full_size_dial.h"
 #include "fullsize/template_plan.h"
+#include "fullsize/transfer_grid.h"
 #include "layout/dial_design.h"
 #include "layout/working_values.h"
 #include "output/dxf_file.h"
 #include "qt_output/full_size_output.h"
+#include "qt_output/page_grid.h"
 #include "qt_output/qt_canvas.h"
 #include "qt_output/qt_file_output.h"
 #include "verify/dial_check.h"
+#include "verify/report_text.h"
 #include "verify/shadow_reading.h"
 
 namespace meridia {
@@ -63,6 +67,8 @@ namespace {
 // Room each side of a status panel's text, so that it does not touch the frame.
 constexpr int kPanelTextSpace = 2;
 constexpr int kStatusPanelWidths[7] = {100, 80, 150, 50, 50, 50, 50};
+// How long the status bar says what the print options left off the page.
+constexpr int kPrintNoteMilliseconds = 20000;
 // The widest texts of the angle panels, which must show whole.
 const char* const kWidestAngleTexts[7] = {nullptr,    nullptr,    nullptr, "Lat: 80º",
                                           "Lon: 15º", "Dec: 88º", nullptr};
@@ -160,6 +166,22 @@ void TMainForm::createActions() {
                         &TMainForm::FullSizeTemplate);
     ExportarReal1 = action("ExportarReal1", QT_TR_NOOP("Export f&ull size (SVG / DXF in mm)..."),
                            {}, false, &TMainForm::ExportFullSize);
+    // Choices of the outputs rather than commands: checkable, shown as the settings keep them.
+    auto option = [this](const char* name, const char* caption, bool on,
+                         void (TMainForm::*choose)(bool)) {
+        auto* item = new QAction(this);
+        texts_.Set([this, item, caption] { item->setText(tr(caption)); });
+        item->setObjectName(name);
+        item->setCheckable(true);
+        item->setChecked(on);
+        connect(item, &QAction::toggled, this, choose);
+        return item;
+    };
+    PrintCheckedItem =
+        option("PrintCheckedItem", QT_TR_NOOP("C&hecked against the sky"),
+               platform_.settings().PrintCheckedLine(), &TMainForm::SetPrintCheckedLine);
+    TransferGridItem = option("TransferGridItem", QT_TR_NOOP("Transfer &grid of 10 cm squares"),
+                              platform_.settings().TransferGrid(), &TMainForm::SetTransferGrid);
     UndoItem = action("UndoItem", QT_TR_NOOP("&Undo"), keys({"Ctrl+Z"}), false, &TMainForm::Undo);
     RedoItem = action("RedoItem", QT_TR_NOOP("&Redo"), keys({"Ctrl+Y", "Ctrl+Shift+Z"}), false,
                       &TMainForm::Redo);
@@ -183,6 +205,11 @@ void TMainForm::createActions() {
         SaveItem->setStatusTip(tr("Save current file"));
         SaveCurrentItem->setStatusTip(tr("Save the design in its file"));
         ExitItem->setStatusTip(tr("Exit application"));
+        PrintCheckedItem->setStatusTip(tr(
+            "The printed legend carries the line \"Checked: ...\" of the check against the sky"));
+        TransferGridItem->setStatusTip(
+            tr("Squares of 10 cm of the real dial, labelled like a map, on the printed page and "
+               "on the full-size SVG and DXF"));
     });
 }
 
@@ -201,6 +228,12 @@ void TMainForm::createMenus() {
     FileMenu->addAction(Imprimir1);
     FileMenu->addAction(Plantilla1);
     FileMenu->addAction(ExportarReal1);
+    // Beside the commands they change, so that they are found where printing is; a print
+    // dialog's own tabs would not reach the full-size export, and native dialogs show none.
+    PrintOptionsMenu = FileMenu->addMenu(QString());
+    PrintOptionsMenu->setObjectName("PrintOptionsMenu");
+    PrintOptionsMenu->addAction(PrintCheckedItem);
+    PrintOptionsMenu->addAction(TransferGridItem);
     EditMenu = menuBar()->addMenu(QString());
     EditMenu->setObjectName("EditMenu");
     EditMenu->addAction(UndoItem);
@@ -221,6 +254,7 @@ void TMainForm::createMenus() {
     Help1->addAction(About1);
     texts_.Set([this] {
         FileMenu->setTitle(tr("&File"));
+        PrintOptionsMenu->setTitle(tr("Pr&int and export options"));
         EditMenu->setTitle(tr("&Edit"));
         ViewMenu->setTitle(tr("&View"));
         Extra1->setTitle(tr("&Utilities Extra!"));
@@ -727,6 +761,7 @@ void TMainForm::ExportFullSize() {
     try {
         fullsize::FullSizeDial dial =
             fullsize::ComputeFullSizeDial(DialData, HourNumberOffset(), DialFamilies);
+        if (TransferGridItem->isChecked()) fullsize::AddTransferGrid(dial.drawing);
         if (suffix == "dxf")
             fullsize::WriteMillimetreDxf(dial.drawing, LocalPath(path));
         else
@@ -738,17 +773,54 @@ void TMainForm::ExportFullSize() {
     platform_.settings().SetLastFolderOf(path);
 }
 
+void TMainForm::SetPrintCheckedLine(bool on) {
+    PrintCheckedItem->setChecked(on);
+    platform_.settings().SetPrintCheckedLine(on);
+    platform_.settings().Sync();
+}
+
+void TMainForm::SetTransferGrid(bool on) {
+    TransferGridItem->setChecked(on);
+    platform_.settings().SetTransferGrid(on);
+    platform_.settings().Sync();
+}
+
 void TMainForm::FilePrint() {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     if (!platform_.runPrintDialog(this, printer)) return;
     // The dialog may have changed the device; the page layout is designed for 300 dpi.
     PreparePrinter(printer);
+    const HourNumbering numbering = HourNumberingOf(HourNumberOffset());
+    // What the print options could not put on the page, said once the page is out.
+    QStringList left;
+    std::string checkedLine;
+    if (PrintCheckedItem->isChecked()) {
+        std::string whyNot;
+        try {
+            if (auto check = verify::CheckRecord(DialData, numbering, &whyNot))
+                checkedLine = check->checkedLine;
+        } catch (const std::exception& error) {
+            whyNot = error.what();
+        }
+        if (checkedLine.empty())
+            left << tr("Printed without the \"Checked\" line, as the dial cannot be checked "
+                       "against the sky: %1.")
+                        .arg(Utf8(whyNot.c_str()));
+    }
+    bool gridLeft = false;
+    if (TransferGridItem->isChecked()) {
+        host_->SetPageOverlay([numbering, &gridLeft](Canvas& page) {
+            gridLeft = !PaintGridOnPage(page, DialDesignOf(DialData, DialFamilies, numbering),
+                                        fullsize::kDefaultGridSquareMm);
+        });
+    }
     struct Detach {
         MainFormDrawingHost& host;
         ~Detach() {
             host.SetPrinter(nullptr);
             host.SetPdfPage(nullptr);
+            host.SetPageOverlay({});
         }
     } detach{*host_};
     const QString file = printer.outputFileName();
@@ -758,18 +830,22 @@ void TMainForm::FilePrint() {
             // file is put in place only when the page is complete.
             PdfFile pdf(LocalPath(file), printer.pageLayout(), printer.resolution());
             host_->SetPdfPage(&pdf.Writer());
-            PrintDial(DialData, HourNumberingOf(HourNumberOffset()), *host_, DialFamilies);
+            PrintDial(DialData, numbering, *host_, DialFamilies, checkedLine);
             pdf.Commit();
         } else {
             host_->SetPrinter(&printer);
-            PrintDial(DialData, HourNumberingOf(HourNumberOffset()), *host_, DialFamilies);
+            PrintDial(DialData, numbering, *host_, DialFamilies, checkedLine);
         }
     } catch (const fileio::FileError& error) {
         platform_.showError(this, Utf8(error.what()));
+        return;
     } catch (const std::exception& error) {
         const QString reason = Utf8(error.what());
         platform_.showError(this, file.isEmpty() ? reason : file + ": " + reason);
+        return;
     }
+    if (gridLeft) left << tr("Printed without the transfer grid, as the dial has no real size.");
+    if (!left.isEmpty()) statusBar()->showMessage(left.join(' '), kPrintNoteMilliseconds);
 }
 
 void TMainForm::Redraw() {

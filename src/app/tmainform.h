@@ -64,6 +64,11 @@ class TMainForm : public QMainWindow {
     // The full-size making kit: the template dialog, and the SVG or millimetre DXF export.
     void FullSizeTemplate();
     void ExportFullSize();
+    // The print options of the File menu, remembered between runs: the "Checked: ..." line in
+    // the printed legend, and the transfer grid of 10 cm squares on the printed page and on the
+    // full-size SVG and DXF. Neither touches the document.
+    void SetPrintCheckedLine(bool on);
+    void SetTransferGrid(bool on);
     void ShowProperties();
     void Redraw();
     void HelpTopics();
@@ -193,6 +198,9 @@ class TMainForm : public QMainWindow {
     QAction* Imprimir1 = nullptr;
     QAction* Plantilla1 = nullptr;
     QAction* ExportarReal1 = nullptr;
+    QMenu* PrintOptionsMenu = nullptr;
+    QAction* PrintCheckedItem = nullptr;
+    QAction* TransferGridItem = nullptr;
     QAction* Declina = nullptr;
     QAction* tiempo = nullptr;
     QAction* Contenido1 = nullptr;

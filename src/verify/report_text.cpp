@@ -63,7 +63,8 @@ std::string BudgetNote(const ErrorBudget& b) {
     return WithArgument(note, Fixed(b.minPerMmNodus, 2));
 }
 
-std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering) {
+std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering,
+                                       std::string* whyNot) {
     try {
         DesignOnFace d = DrawDesignOnFace(DialDesignOf(record, numbering), WorkingValuesOf(record));
         CheckReport report = CheckDrawing(d.model, d.clock, d.placement, d.drawing);
@@ -71,7 +72,8 @@ std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering nu
             ComputeErrorBudget(d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,
                                d.placement.height * d.placement.mmPerUnit);
         return RecordCheck{CheckedLine(report), BudgetNote(budget)};
-    } catch (const fullsize::FullSizeError&) {
+    } catch (const fullsize::FullSizeError& error) {
+        if (whyNot) *whyNot = error.what();
         return std::nullopt;
     }
 }

@@ -22,12 +22,14 @@ std::string CheckReportText(const CheckReport& report, const ErrorBudget& budget
 std::string BudgetNote(const ErrorBudget& budget);
 
 // The checked line and the budget's note of a record's dial at its real size, for the outputs
-// that carry them; nothing when the record holds no dial to make at its real size.
+// that carry them; nothing when the record holds no dial to make at its real size, and then
+// `whyNot`, when given, says why (in English, as fullsize::FullSizeError says it).
 struct RecordCheck {
     std::string checkedLine;
     std::string budgetNote;
 };
-std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering);
+std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering,
+                                       std::string* whyNot = nullptr);
 
 // The tolerances in words: translated for the window, in English for --help as the rest of it.
 std::string TolerancesText(bool translated, const CheckTolerances& tolerances = kCheckTolerances);

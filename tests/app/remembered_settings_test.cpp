@@ -79,7 +79,8 @@ TEST_F(RememberedSettingsTest, OpeningOrSavingPutsTheDocumentAtTheTopOfTheFileMe
     const QList<QAction*> items = Find<QMenu>(Main(), "FileMenu")->actions();
     EXPECT_EQ(items.indexOf(Find<QAction>(Main(), "Imprimir1")), 8);
     EXPECT_EQ(items.indexOf(Find<QAction>(Main(), "ExportarReal1")), 10);
-    EXPECT_EQ(items.indexOf(Entries()[0]), 12);
+    EXPECT_EQ(items.indexOf(Find<QMenu>(Main(), "PrintOptionsMenu")->menuAction()), 11);
+    EXPECT_EQ(items.indexOf(Entries()[0]), 13);
 
     // The next run offers them too.
     NextRun();

@@ -31,6 +31,7 @@
 #include "output/null_canvas.h"
 #include "qt_output/full_size_output.h"
 #include "qt_output/image_surface.h"
+#include "qt_output/page_grid.h"
 #include "qt_output/qt_canvas.h"
 #include "qt_output/qt_file_output.h"
 #include "render/draw_dial.h"
@@ -342,7 +343,8 @@ int RunRender(const std::vector<std::string>& args) {
     if (!o.pdf.empty()) {
         if (o.shadow || o.gridMm > 0) {
             host.beforePageEnds = [&o, numbering](Canvas& page) {
-                if (o.gridMm > 0) PaintGridOnPage(page, o.gridMm, numbering);
+                if (o.gridMm > 0)
+                    PaintGridOnPage(page, DialDesignOf(DialData, numbering), o.gridMm);
                 if (o.shadow) PaintShadowOnPage(page, *o.shadow, numbering);
             };
         }

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "document/dial_data.h"
-#include "fullsize/transfer_grid.h"
 #include "output/canvas.h"
 #include "qt_output/shadow_overlay.h"
-#include "render/dial_layout.h"
 #include "verify/screen_shadow.h"
 
 namespace meridia::cli {
@@ -31,40 +29,6 @@ QImage WithShadow(QImage image, const verify::ClockMoment& moment, HourNumbering
     PaintShadowOverlay(painter, overlay);
     painter.end();
     return image;
-}
-
-void PaintGridOnPage(Canvas& page, double squareMm, HourNumbering numbering) {
-    const DialDesign design = DialDesignOf(DialData, numbering);
-    const DialLayout layout = LayoutDialOnPage(design, page.Width(), page.Height());
-    const DeviceRect& r = layout.rect;
-    if (!(design.dialHeightCm > 0) || r.height <= 0) return;
-    const double dots = squareMm * r.height / (design.dialHeightCm * 10);
-    const int penWidth = page.GetPenWidth();
-    const Rgb colour = page.GetPenColour();
-    const int fontSize = page.GetFontSize();
-    auto at = [](double v) { return static_cast<int>(std::lround(v)); };
-    page.SetPenWidth(1);
-    page.SetPenColour(Rgb{120, 120, 120});
-    for (double x = dots; x < r.width - 0.5; x += dots) {
-        page.MoveTo(at(r.left + x), r.top);
-        page.LineTo(at(r.left + x), r.top + r.height);
-    }
-    for (double y = dots; y < r.height - 0.5; y += dots) {
-        page.MoveTo(r.left, at(r.top + y));
-        page.LineTo(r.left + r.width, at(r.top + y));
-    }
-    page.SetFontSize(6);
-    int column = 0;
-    for (double x = 0; x < r.width - 0.5; x += dots, ++column) {
-        int row = 1;
-        for (double y = 0; y < r.height - 0.5; y += dots, ++row) {
-            page.TextOut(at(r.left + x) + 6, at(r.top + y) + 6,
-                         fullsize::GridColumnName(column) + std::to_string(row));
-        }
-    }
-    page.SetFontSize(fontSize);
-    page.SetPenWidth(penWidth);
-    page.SetPenColour(colour);
 }
 
 void PaintShadowOnPage(Canvas& page, const verify::ClockMoment& moment, HourNumbering numbering) {

@@ -1,6 +1,6 @@
 // What meridia-cli render draws over its outputs on request: the shadow of a moment over the
-// screen bitmap and the printed page, and the transfer grid over the printed page. The
-// document is read, never changed.
+// screen bitmap and the printed page (the transfer grid over the page is qt_output/page_grid.h,
+// shared with the windows). The document is read, never changed.
 #pragma once
 
 #include <QImage>
@@ -17,10 +17,6 @@ namespace meridia::cli {
 // The screen bitmap with the shadow of `moment` over it, laid out as the screen drawing was;
 // the caption says the moment, the sun and what the dial reads. The image is copied.
 QImage WithShadow(QImage image, const verify::ClockMoment& moment, HourNumbering numbering);
-
-// The transfer grid on the printed page: squares of `squareMm` of the real dial, scaled as the
-// page scales the dial, named as the full-size grid names them.
-void PaintGridOnPage(Canvas& page, double squareMm, HourNumbering numbering);
 
 // The shadow of `moment` on the printed page, through the page's canvas: the style's shadow, a
 // square at the nodus's point, and the moment in words above the legend.

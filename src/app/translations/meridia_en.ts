@@ -1760,6 +1760,34 @@ that is, the east</translation>
         <source> or </source>
         <translation> or </translation>
     </message>
+    <message>
+        <source>C&amp;hecked against the sky</source>
+        <translation>C&amp;hecked against the sky</translation>
+    </message>
+    <message>
+        <source>Transfer &amp;grid of 10 cm squares</source>
+        <translation>Transfer &amp;grid of 10 cm squares</translation>
+    </message>
+    <message>
+        <source>The printed legend carries the line &quot;Checked: ...&quot; of the check against the sky</source>
+        <translation>The printed legend carries the line &quot;Checked: ...&quot; of the check against the sky</translation>
+    </message>
+    <message>
+        <source>Squares of 10 cm of the real dial, labelled like a map, on the printed page and on the full-size SVG and DXF</source>
+        <translation>Squares of 10 cm of the real dial, labelled like a map, on the printed page and on the full-size SVG and DXF</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int and export options</source>
+        <translation>Pr&amp;int and export options</translation>
+    </message>
+    <message>
+        <source>Printed without the &quot;Checked&quot; line, as the dial cannot be checked against the sky: %1.</source>
+        <translation>Printed without the &quot;Checked&quot; line, as the dial cannot be checked against the sky: %1.</translation>
+    </message>
+    <message>
+        <source>Printed without the transfer grid, as the dial has no real size.</source>
+        <translation>Printed without the transfer grid, as the dial has no real size.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::TShadowPreview</name>

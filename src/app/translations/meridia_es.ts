@@ -1761,6 +1761,34 @@ es decir, al este</translation>
         <source> or </source>
         <translation> o </translation>
     </message>
+    <message>
+        <source>C&amp;hecked against the sky</source>
+        <translation>Co&amp;mprobado contra el cielo</translation>
+    </message>
+    <message>
+        <source>Transfer &amp;grid of 10 cm squares</source>
+        <translation>&amp;Cuadrícula de traslado de 10 cm</translation>
+    </message>
+    <message>
+        <source>The printed legend carries the line &quot;Checked: ...&quot; of the check against the sky</source>
+        <translation>La leyenda impresa lleva la línea &quot;Comprobado: ...&quot; de la comprobación contra el cielo</translation>
+    </message>
+    <message>
+        <source>Squares of 10 cm of the real dial, labelled like a map, on the printed page and on the full-size SVG and DXF</source>
+        <translation>Cuadrados de 10 cm del reloj real, rotulados como un mapa, en la página impresa y en el SVG y el DXF a tamaño real</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int and export options</source>
+        <translation>&amp;Opciones de impresión y exportación</translation>
+    </message>
+    <message>
+        <source>Printed without the &quot;Checked&quot; line, as the dial cannot be checked against the sky: %1.</source>
+        <translation>Impreso sin la línea &quot;Comprobado&quot;, porque el reloj no se puede comprobar contra el cielo: %1.</translation>
+    </message>
+    <message>
+        <source>Printed without the transfer grid, as the dial has no real size.</source>
+        <translation>Impreso sin la cuadrícula de traslado, porque el reloj no tiene tamaño real.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::TShadowPreview</name>
