@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <cmath>
+#include <vector>
 
 #include "astro/angles.h"
 #include "document/dial_data.h"
@@ -70,11 +71,14 @@ void RodMarksPage::SetMarks(int day, int month, int h1, int m1, double x1, doubl
 }
 
 void RodMarksPage::ReadRod() {
-    // The document's place and clock: its zone, or the original dial's.
+    // The document's place and clock: its zone, or the original dial's; a southern document
+    // keeps its latitude's side and its summer time in the block.
     const TDialExtension extension = DialExtensionOf(DialData);
     ObservationClock clock{extension.utcOffsetMinutes, extension.summerShiftMinutes};
     clock.sunTables = SolarModelOf(DialData);
     clock.sun = clock.sunTables.get();
+    clock.south = extension.south;
+    const double latitude = (clock.south ? -1 : 1) * RadToDeg(DialData.Latitude);
     const int day = verify::DayOfYear({2027, date_->date().month(), date_->date().day(), 0, 0});
     RodMark first{{day, time1_->time().hour(), time1_->time().minute()},
                   coords_[0]->value(),
@@ -82,13 +86,24 @@ void RodMarksPage::ReadRod() {
     RodMark second{{day, time2_->time().hour(), time2_->time().minute()},
                    coords_[2]->value(),
                    coords_[3]->value()};
+    auto wall = [this](const RodReading& r) {
+        return tr("%1° %2, the rod's tip %3 mm from it")
+            .arg(QString::number(std::fabs(r.declination), 'f', 2),
+                 r.declination >= 0 ? tr("east") : tr("west"),
+                 QString::number(r.tipDistance, 'f', 1));
+    };
     try {
-        RodReading r = WallDeclinationFromRodMarks(first, second, RadToDeg(DialData.Latitude),
-                                                   DialData.Longitude, clock);
-        result_->setText(tr("The wall declines %1° %2; the rod's tip stands %3 mm from it.")
-                             .arg(QString::number(std::fabs(r.declination), 'f', 2),
-                                  r.declination >= 0 ? tr("east") : tr("west"),
-                                  QString::number(r.tipDistance, 'f', 1)));
+        const std::vector<RodReading> walls =
+            WallsFromRodMarks(first, second, latitude, DialData.Longitude, clock);
+        const RodReading& r = walls.front();
+        QString text = tr("The wall declines %1° %2; the rod's tip stands %3 mm from it.")
+                           .arg(QString::number(std::fabs(r.declination), 'f', 2),
+                                r.declination >= 0 ? tr("east") : tr("west"),
+                                QString::number(r.tipDistance, 'f', 1));
+        // Another wall would turn the marks' line so too: the rod's tip tells which.
+        for (std::size_t i = 1; i < walls.size(); ++i)
+            text += " " + tr("Or it declines %1.").arg(wall(walls[i]));
+        result_->setText(text);
     } catch (const RodReadingError& error) {
         result_->setText(tr("Cannot work out the wall: %1").arg(error.what()));
     }

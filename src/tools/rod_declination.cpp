@@ -1,5 +1,6 @@
 #include "tools/rod_declination.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -40,8 +41,9 @@ std::optional<std::pair<double, double>> ShadowOnWall(const Sky& s, double D) {
 
 }  // namespace
 
-RodReading WallDeclinationFromRodMarks(const RodMark& first, const RodMark& second, double latitude,
-                                       double longitude, const ObservationClock& clock) {
+std::vector<RodReading> WallsFromRodMarks(const RodMark& first, const RodMark& second,
+                                          double latitude, double longitude,
+                                          const ObservationClock& clock) {
     const double mx = second.x - first.x, my = second.y - first.y;
     if (!std::isfinite(mx) || !std::isfinite(my) || std::hypot(mx, my) == 0)
         throw RodReadingError("the two marks are at the same place");
@@ -61,11 +63,14 @@ RodReading WallDeclinationFromRodMarks(const RodMark& first, const RodMark& seco
         if (!(px * mx + py * my > 0)) return std::nullopt;
         return px * my - py * mx;
     };
-    std::optional<RodReading> found;
+    // Every direction a wall can face, walls facing the pole too: D from the south through the
+    // east, once round and a step past, so that a wall facing due north is found too.
+    std::vector<RodReading> found;
     double length = 0, previous = 0, previousD = 0;
     bool havePrevious = false;
-    for (double degrees = -90; degrees <= 90; degrees += 0.05) {
-        double D = degrees * kRadPerDeg;
+    constexpr double kStep = 0.05;
+    for (int i = 0; i <= static_cast<int>(360 / kStep) + 1; ++i) {
+        double D = (-180 + i * kStep) * kRadPerDeg;
         auto g = misfit(D, length);
         if (!g) {
             havePrevious = false;
@@ -73,7 +78,7 @@ RodReading WallDeclinationFromRodMarks(const RodMark& first, const RodMark& seco
         }
         if (havePrevious && (*g == 0 || (previous < 0) != (*g < 0))) {
             double a = previousD, b = D, ga = previous;
-            for (int i = 0; i < 60; ++i) {
+            for (int k = 0; k < 60; ++k) {
                 double m = (a + b) / 2, lm = 0;
                 auto gm = misfit(m, lm);
                 if (!gm) break;
@@ -86,19 +91,35 @@ RodReading WallDeclinationFromRodMarks(const RodMark& first, const RodMark& seco
             }
             double D0 = (a + b) / 2, l0 = 0;
             if (misfit(D0, l0) && l0 > 0) {
-                found = RodReading{D0 / kRadPerDeg, std::hypot(mx, my) / l0};
-                break;
+                // As the program names a wall: from the direction that faces the equator.
+                double named = std::remainder(D0 / kRadPerDeg, 360);
+                if (latitude < 0) named = std::remainder(180 - named, 360);
+                if (named <= -180) named += 360;
+                const bool again =
+                    std::any_of(found.begin(), found.end(), [&](const RodReading& r) {
+                        return std::fabs(std::remainder(r.declination - named, 360)) < 1e-6;
+                    });
+                if (!again) found.push_back({named, std::hypot(mx, my) / l0});
             }
         }
         previous = *g;
         previousD = D;
         havePrevious = true;
     }
-    if (!found)
+    if (found.empty())
         throw RodReadingError(
             "no wall facing the sun at both times puts the marks so: check the day, the times "
             "and which mark is which");
-    return *found;
+    // The wall that faces nearest the equator first.
+    std::stable_sort(found.begin(), found.end(), [](const RodReading& a, const RodReading& b) {
+        return std::fabs(a.declination) < std::fabs(b.declination);
+    });
+    return found;
+}
+
+RodReading WallDeclinationFromRodMarks(const RodMark& first, const RodMark& second, double latitude,
+                                       double longitude, const ObservationClock& clock) {
+    return WallsFromRodMarks(first, second, latitude, longitude, clock).front();
 }
 
 }  // namespace meridia

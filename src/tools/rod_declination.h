@@ -5,6 +5,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <vector>
 
 #include "tools/wall_declination.h"
 
@@ -17,7 +18,9 @@ struct RodMark {
 };
 
 struct RodReading {
-    double declination = 0;  // degrees, east positive
+    // Degrees east (positive) or west of the direction that faces the equator (south in the
+    // north, north in the south), up to 180 for a wall facing the pole.
+    double declination = 0;
     double tipDistance = 0;  // from the wall to the rod's tip, in the marks' unit: a check
 };
 
@@ -26,9 +29,17 @@ class RodReadingError : public std::invalid_argument {
     using std::invalid_argument::invalid_argument;
 };
 
-// Latitude and longitude in degrees (north and east positive). Throws RodReadingError when the
-// marks coincide, the times are the same, or no wall facing the sun at both times puts the
-// marks so.
+// Every wall that puts the marks so, the one facing nearest the equator first. Two marks give
+// the line the shadow ran along, and sometimes two walls turn it so (a wall facing north-east at
+// dawn in June, say): each comes with its rod's tip distance, which tells them apart. Latitude
+// and longitude in degrees (north and east positive; a southern clock keeps its summer time on
+// `clock.south`). Throws RodReadingError when the marks coincide, the times are the same, or no
+// wall facing the sun at both times puts the marks so.
+std::vector<RodReading> WallsFromRodMarks(const RodMark& first, const RodMark& second,
+                                          double latitude, double longitude,
+                                          const ObservationClock& clock = {});
+
+// The first of them.
 RodReading WallDeclinationFromRodMarks(const RodMark& first, const RodMark& second, double latitude,
                                        double longitude, const ObservationClock& clock = {});
 

@@ -1080,6 +1080,14 @@ declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 
         <source>Cannot work out the wall: %1</source>
         <translation>Cannot work out the wall: %1</translation>
     </message>
+    <message>
+        <source>%1° %2, the rod&apos;s tip %3 mm from it</source>
+        <translation>%1° %2, the rod&apos;s tip %3 mm from it</translation>
+    </message>
+    <message>
+        <source>Or it declines %1.</source>
+        <translation>Or it declines %1.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::TAboutBox</name>

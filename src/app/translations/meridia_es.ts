@@ -1081,6 +1081,14 @@ para cualquier punto.</translation>
         <source>Cannot work out the wall: %1</source>
         <translation>No se puede calcular la pared: %1</translation>
     </message>
+    <message>
+        <source>%1° %2, the rod&apos;s tip %3 mm from it</source>
+        <translation>%1° %2, con la punta de la varilla a %3 mm de ella</translation>
+    </message>
+    <message>
+        <source>Or it declines %1.</source>
+        <translation>O declina %1.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::TAboutBox</name>
