@@ -13,7 +13,9 @@ std::array<std::string, kStatusBarPanelCount> StatusBarTexts(const TPropertiesMo
         RecordText(record.Place),
         RecordText(record.DesignDate),
         RecordText(record.Author),
-        WithArgument(Translate("StatusBar", "Lat: %1º"), model.EdLatitudUni),
+        // A southern latitude says so (S in both languages); the north reads as it always did.
+        WithArgument(Translate("StatusBar", "Lat: %1º"), model.EdLatitudUni) +
+            (model.UsePlane && !model.N ? " S" : ""),
         WithArgument(Translate("StatusBar", "Lon: %1º"), model.EdLongitudUni),
         WithArgument(Translate("StatusBar", "Dec: %1º"), model.EdDeclinacionUni),
         RecordText(record.Comment),

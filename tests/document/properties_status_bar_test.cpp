@@ -42,6 +42,18 @@ TEST(StatusBarTexts, NewDocumentShowsOnlyTheDialogsDegrees) {
     EXPECT_EQ(panels[6], "");
 }
 
+TEST(StatusBarTexts, ASouthernLatitudeSaysSo) {
+    TPropertiesModel model;
+    model.EdLatitudUni = "33";
+    model.N = false;
+    // Without the plane's options the hemisphere is not read: the original northern dial.
+    EXPECT_EQ(StatusBarTexts(model, TDialData{})[3], "Lat: 33º");
+    model.UsePlane = true;
+    EXPECT_EQ(StatusBarTexts(model, TDialData{})[3], "Lat: 33º S");
+    model.N = true;
+    EXPECT_EQ(StatusBarTexts(model, TDialData{})[3], "Lat: 33º");
+}
+
 TEST(TimeAndSunText, NamesTheZoneAndTheModelWhenTheyAreChosen) {
     struct Case {
         TDialExtension options;
