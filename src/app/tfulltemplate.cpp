@@ -236,7 +236,7 @@ TFullSizeTemplate::Shown TFullSizeTemplate::WithOptions() const {
         // The document the dialog was opened on, numbered as the properties dialog numbers it.
         const HourNumbering numbering =
             Properties.UnaHoraMas ? HourNumbering::PlusOne : HourNumbering::PlusTwo;
-        if (auto check = verify::CheckRecord(DialData, numbering)) {
+        if (auto check = verify::CheckRecord(DialData, DialFamilies, numbering)) {
             shown.summary.push_back(check->checkedLine);
             shown.mountingNotes.push_back(check->budgetNote);
         }

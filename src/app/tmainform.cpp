@@ -798,7 +798,7 @@ void TMainForm::FilePrint() {
     if (PrintCheckedItem->isChecked()) {
         std::string whyNot;
         try {
-            if (auto check = verify::CheckRecord(DialData, numbering, &whyNot))
+            if (auto check = verify::CheckRecord(DialData, DialFamilies, numbering, &whyNot))
                 checkedLine = check->checkedLine;
         } catch (const std::exception& error) {
             whyNot = error.what();

@@ -127,8 +127,9 @@ QWidget* TVerifyDial::createReaderPage() {
 }
 
 void TVerifyDial::CheckDial() {
-    const DialDesign design = DialDesignOf(
-        DialData, Properties.UnaHoraMas ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
+    const DialDesign design =
+        DialDesignOf(DialData, DialFamilies,
+                     Properties.UnaHoraMas ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
     try {
         verify::DesignOnFace d = verify::DrawDesignOnFace(design, WorkingValuesOf(DialData));
         lastReport_ = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);

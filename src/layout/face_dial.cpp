@@ -550,6 +550,21 @@ void ComputeFaceHourCurves(const DialGeometry& geometry, int firstDay, int lastD
     TraceFaceHourCurves(FaceSetting(geometry, nodus), firstDay, lastDay, drawing);
 }
 
+namespace {
+
+SubstyleLine SubstyleLineOf(const NodusPlacement& nodus) {
+    if (!nodus.hasSubstyle) return {};
+    const DrawingPoint d = nodus.substyleDirection;
+    return {true, nodus.hasStyleFoot ? nodus.styleFoot : nodus.foot, DrawingPoint{d.y, -d.x}};
+}
+
+}  // namespace
+
+SubstyleLine SubstyleLineOf(const DialGeometry& geometry) {
+    if (DrawsOriginalWall(geometry)) return OriginalSubstyleLine(geometry);
+    return SubstyleLineOf(NodusPlacementOf(geometry));
+}
+
 DialDrawing ComputeFaceDrawing(const DialGeometry& geometry, const WorkingValues& start,
                                DrawingOrder order) {
     DialDrawing drawing;
@@ -638,10 +653,9 @@ DialDrawing ComputeFaceDrawing(const DialGeometry& geometry, const WorkingValues
     }
     // A thick plate on the substyle: its line through the style's foot (through the nodus's foot
     // on a polar face); an equatorial face's rod has none.
-    if (lit && nodus.hasSubstyle) {
-        const DrawingPoint d = nodus.substyleDirection;
-        SplitAtTheSubstyle(geometry, nodus.hasStyleFoot ? nodus.styleFoot : nodus.foot,
-                           DrawingPoint{d.y, -d.x}, drawing);
+    if (lit) {
+        const SubstyleLine line = SubstyleLineOf(nodus);
+        if (line.exists) SplitAtTheSubstyle(geometry, line.foot, line.across, drawing);
     }
     // The numbers stand on their lines, among the curves: they are written after every line,
     // which would otherwise cover them.

@@ -15,6 +15,7 @@
 #include "astro/solar_model.h"
 #include "layout/dial_design.h"
 #include "layout/dial_drawing.h"
+#include "layout/thick_style.h"
 
 namespace meridia {
 
@@ -77,6 +78,11 @@ struct NodusPlacement {
 // have given, drawn "only where the sun shines", keeps the original layout: the style's foot at
 // (footX, 0) and the style the frame's gnomon length long.
 NodusPlacement NodusPlacementOf(const DialGeometry& geometry);
+
+// The substyle line a thick plate stands on, for any geometry: the original wall's, or on a
+// face drawn by projection the line through the style's foot (through the nodus's foot on a
+// polar face, none on an equatorial face).
+SubstyleLine SubstyleLineOf(const DialGeometry& geometry);
 
 // Whether the sun, on some day of `sun`'s year and at some hour, stands at least
 // kSunAllowanceDeg above both the horizon and the face.

@@ -13,6 +13,10 @@ DrawingPoint AcrossTheSubstyle(double substyleAngle) {
     return {std::cos(substyleAngle), std::sin(substyleAngle)};
 }
 
+SubstyleLine OriginalSubstyleLine(const DialGeometry& geometry) {
+    return {true, {geometry.frame.footX, 0}, AcrossTheSubstyle(geometry.wall.substyleAngle.value)};
+}
+
 void SplitAtTheSubstyle(const DialGeometry& geometry, DialDrawing& drawing) {
     SplitAtTheSubstyle(geometry, {geometry.frame.footX, 0},
                        AcrossTheSubstyle(geometry.wall.substyleAngle.value), drawing);
@@ -36,7 +40,8 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
 
     std::vector<Segment> segments;
     segments.reserve(drawing.segments.size() + drawing.segments.size() / 8);
-    auto add = [&](DrawingPoint from, DrawingPoint to, double sign) {
+    // A piece keeps the clipping it had: its end on the edge lies on a chord, moved or not.
+    auto add = [&](DrawingPoint from, DrawingPoint to, double sign, bool clipped) {
         DrawingPoint a = moved(from, sign), b = moved(to, sign);
         const DrawingPoint a0 = a, b0 = b;
         ClipSegmentTo(frame.width, frame.height, a.x, a.y, b.x, b.y);
@@ -48,7 +53,7 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
         if (std::hypot(a.x - a0.x, a.y - a0.y) > std::hypot(b.x - a0.x, b.y - a0.y))
             std::swap(a, b);
         bool cut = a.x != a0.x || a.y != a0.y || b.x != b0.x || b.y != b0.y;
-        segments.push_back({a, b, cut});
+        segments.push_back({a, b, cut || clipped});
     };
     for (Stroke& stroke : drawing.strokes) {
         const std::size_t first = segments.size();
@@ -63,16 +68,16 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
                 continue;  // lay wholly outside
             const double a = side(s.from), b = side(s.to);
             if (std::fabs(a) <= along && std::fabs(b) <= along) {
-                add(s.from, s.to, -1);
-                add(s.from, s.to, +1);
+                add(s.from, s.to, -1, s.clipped);
+                add(s.from, s.to, +1, s.clipped);
             } else if ((a < -along && b > along) || (a > along && b < -along)) {
                 const double t = a / (a - b);
                 const DrawingPoint c{s.from.x + t * (s.to.x - s.from.x),
                                      s.from.y + t * (s.to.y - s.from.y)};
-                add(s.from, c, a > 0 ? 1 : -1);
-                add(c, s.to, b > 0 ? 1 : -1);
+                add(s.from, c, a > 0 ? 1 : -1, s.clipped);
+                add(c, s.to, b > 0 ? 1 : -1, s.clipped);
             } else {
-                add(s.from, s.to, a + b > 0 ? 1 : -1);
+                add(s.from, s.to, a + b > 0 ? 1 : -1, s.clipped);
             }
         }
         stroke.firstSegment = first;

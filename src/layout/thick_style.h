@@ -18,6 +18,16 @@ struct DialDrawing;
 // substyle angle A.
 DrawingPoint AcrossTheSubstyle(double substyleAngle);
 
+// The line a thick plate stands on: the substyle through `foot` (drawing units), and `across`,
+// the unit vector from it towards its right half. None on an equatorial face, whose rod stands
+// square to it.
+struct SubstyleLine {
+    bool exists = false;
+    DrawingPoint foot, across;
+};
+// The original wall's: from the foot on the top edge at the substyle angle.
+SubstyleLine OriginalSubstyleLine(const DialGeometry& geometry);
+
 // Moves every segment, hour number and label of `drawing` by half the geometry's style
 // thickness across the substyle, towards the side it lies on: a segment that crosses the
 // substyle is cut where it crosses, one along it is drawn on both sides; each is cut to the

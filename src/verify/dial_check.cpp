@@ -105,14 +105,32 @@ class Checker {
     }
 
     // The points of a stroke that stand on it: a straight line's every end; a curve's points
-    // but the ends that clipping moved onto the edge (they lie on a chord).
+    // but the ends that clipping moved onto the edge (they lie on a chord: at either end of a
+    // segment once a thick plate's half has been moved and cut again).
     template <typename Visit>
     void EachPoint(const Stroke& stroke, bool straight, Visit visit) {
         for (const Segment& s : drawing_.SegmentsOf(stroke)) {
             if (Collapsed(s)) continue;
-            visit(s.from);
-            if (straight || !s.clipped || !OnFrameEdge(s.to, width_, height_)) visit(s.to);
+            auto onChord = [&](DrawingPoint p) {
+                return !straight && s.clipped && OnFrameEdge(p, width_, height_);
+            };
+            if (!onChord(s.from)) visit(s.from);
+            if (!onChord(s.to)) visit(s.to);
         }
+    }
+
+    // A vertex on the face, mm, and where the model's nodus casts what the plate's edge casts
+    // there: a plate's edge stands half the thickness across the substyle from the nodus, and
+    // a shadow moves with what casts it (a move parallel to the face).
+    FacePoint OnFace(DrawingPoint p) const { return Mm(p, placement_.mmPerUnit); }
+    FacePoint FromTheNodus(FacePoint at) const {
+        const double half = placement_.styleThicknessMm / 2;
+        if (!(half > 0)) return at;
+        const FacePoint& a = placement_.across;
+        const double side =
+            (at.x - placement_.substyleFoot.x) * a.x + (at.y - placement_.substyleFoot.y) * a.y;
+        const double move = side >= 0 ? half : -half;
+        return {at.x - move * a.x, at.y - move * a.y};
     }
 
     // A vertex as the report names it: y up from the frame's bottom edge, as the millimetre
@@ -140,10 +158,10 @@ class Checker {
         ++report_.hourLines.strokes;
         const double hourAngle = 15 * stroke.hour;
         EachPoint(stroke, true, [&](DrawingPoint p) {
-            FacePoint at = Mm(p, placement_.mmPerUnit);
+            const FacePoint drawn = OnFace(p), at = FromTheNodus(drawn);
             double error = std::fabs(HourAngleDifference(model_.SunFor(at).hourAngle, hourAngle));
             Record(report_.hourLines, CheckedKind::HourLine, error,
-                   model_.DistanceFromHourLine(at, hourAngle), &stroke, stroke.hour, at);
+                   model_.DistanceFromHourLine(at, hourAngle), &stroke, stroke.hour, drawn);
         });
         // A solar hour line is lit on some day of the year, or never.
         bool lit = false;
@@ -156,10 +174,10 @@ class Checker {
         if (number.at.x == 0 || number.at.y == 0) return;  // its piece was clipped away
         ++report_.hourNumbers.strokes;
         const double hour = number.hour - placement_.hourNumberOffset;
-        FacePoint at = Mm(number.at, placement_.mmPerUnit);
+        const FacePoint drawn = OnFace(number.at), at = FromTheNodus(drawn);
         double error = std::fabs(HourAngleDifference(model_.SunFor(at).hourAngle, 15 * hour));
         Record(report_.hourNumbers, CheckedKind::HourNumber, error,
-               model_.DistanceFromHourLine(at, 15 * hour), nullptr, hour, at);
+               model_.DistanceFromHourLine(at, 15 * hour), nullptr, hour, drawn);
     }
 
     void DateCurve(const Stroke& stroke) {
@@ -167,14 +185,14 @@ class Checker {
         const double delta = clock_.sun->MonthDeclination(stroke.monthPosition);
         bool lit = false;
         EachPoint(stroke, false, [&](DrawingPoint p) {
-            FacePoint at = Mm(p, placement_.mmPerUnit);
+            const FacePoint drawn = OnFace(p), at = FromTheNodus(drawn);
             SunPlace sun = model_.SunFor(at);
             lit = lit || model_.Sunlit(sun);
             // On the face: from the true point of the same hour angle on that declination.
             auto truth = model_.Shadow({sun.hourAngle, delta});
             double mm = truth ? Distance(*truth, at) : HUGE_VAL;
             Record(report_.dateCurves, CheckedKind::DateCurve, std::fabs(sun.declination - delta),
-                   mm, &stroke, 0, at);
+                   mm, &stroke, 0, drawn);
         });
         if (!lit && stroke.segmentCount > 0)
             report_.neverSunlit.push_back({CheckedKind::DateCurve, 0, stroke.monthPosition});
@@ -226,7 +244,7 @@ class Checker {
         }
         bool lit = false;
         EachPoint(stroke, false, [&](DrawingPoint p) {
-            FacePoint at = Mm(p, placement_.mmPerUnit);
+            const FacePoint drawn = OnFace(p), at = FromTheNodus(drawn);
             SunPlace sun = model_.SunFor(at);
             lit = lit || model_.Sunlit(sun);
             double bestMm = HUGE_VAL, bestHourAngle = 0;
@@ -255,7 +273,7 @@ class Checker {
                                  ? std::fabs(HourAngleDifference(sun.hourAngle, bestHourAngle)) * 4
                                  : HUGE_VAL;
             Record(report_.clockHourCurves, CheckedKind::ClockHourCurve, minutes, bestMm, &stroke,
-                   stroke.hour, at);
+                   stroke.hour, drawn);
         });
         if (!lit && stroke.segmentCount > 0)
             report_.neverSunlit.push_back({CheckedKind::ClockHourCurve, stroke.hour, 0});
@@ -326,7 +344,8 @@ DesignOnFace DrawDesignOnFace(const DialDesign& design, const WorkingValues& sta
     const bool original = DrawsOriginalWall(design.wall, design.face);
     // The frame the full-size outputs draw in.
     const Frame frame = fullsize::FullSizeFrameOf(design);
-    DialDrawing drawing = ComputeDialDrawing(GeometryOf(design, frame), start, DrawingOrder::Dxf);
+    const DialGeometry geometry = GeometryOf(design, frame);
+    DialDrawing drawing = ComputeDialDrawing(geometry, start, DrawingOrder::Dxf);
     // The face from the design's plane, and the nodus where the mounting values put it: what
     // the maker builds.
     DialFace face;
@@ -337,10 +356,19 @@ DesignOnFace DrawDesignOnFace(const DialDesign& design, const WorkingValues& sta
         face = {o.latitudeDeg, o.facingAzimuthDeg, o.reclinationDeg};
     }
     ShadowModel model(face, {{m.perpendicularFoot.x, m.perpendicularFoot.y}, m.rodLengthMm});
-    return {model,
-            DialClockOf(design),
-            {mmPerUnit, design.options.hourNumberOffset, frame.width, frame.height},
-            static_cast<Drawing&&>(drawing),
+    DrawingOnFace placement;
+    placement.mmPerUnit = mmPerUnit;
+    placement.hourNumberOffset = design.options.hourNumberOffset;
+    placement.width = frame.width;
+    placement.height = frame.height;
+    // The plate the drawing was split for, on the line it was split along.
+    const SubstyleLine line = SubstyleLineOf(geometry);
+    if (line.exists && design.families.styleThicknessMm > 0) {
+        placement.styleThicknessMm = design.families.styleThicknessMm;
+        placement.substyleFoot = Mm(line.foot, mmPerUnit);
+        placement.across = {line.across.x, line.across.y};
+    }
+    return {model, DialClockOf(design), placement, static_cast<Drawing&&>(drawing),
             FacePoint{m.foot.x, m.foot.y}};
 }
 

@@ -37,6 +37,13 @@ struct DrawingOnFace {
     // extent of the drawing's points.
     double width = 0;
     double height = 0;
+    // A gnomon plate of some thickness (mm, 0: none) standing on the substyle line through
+    // `substyleFoot` (mm), `across` the unit vector towards its right half: each half of the
+    // drawing is the shadow of the plate's edge on its side, half the thickness across from
+    // the model's nodus.
+    double styleThicknessMm = 0;
+    FacePoint substyleFoot;
+    FacePoint across;
 };
 
 // The largest errors the check lets pass. The hour lines and date curves are exact to 1e-8

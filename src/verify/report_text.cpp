@@ -63,10 +63,11 @@ std::string BudgetNote(const ErrorBudget& b) {
     return WithArgument(note, Fixed(b.minPerMmNodus, 2));
 }
 
-std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering,
-                                       std::string* whyNot) {
+std::optional<RecordCheck> CheckRecord(const TDialData& record, const TDialFamilies& families,
+                                       HourNumbering numbering, std::string* whyNot) {
     try {
-        DesignOnFace d = DrawDesignOnFace(DialDesignOf(record, numbering), WorkingValuesOf(record));
+        DesignOnFace d =
+            DrawDesignOnFace(DialDesignOf(record, families, numbering), WorkingValuesOf(record));
         CheckReport report = CheckDrawing(d.model, d.clock, d.placement, d.drawing);
         ErrorBudget budget =
             ComputeErrorBudget(d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,

@@ -28,8 +28,8 @@ struct RecordCheck {
     std::string checkedLine;
     std::string budgetNote;
 };
-std::optional<RecordCheck> CheckRecord(const TDialData& record, HourNumbering numbering,
-                                       std::string* whyNot = nullptr);
+std::optional<RecordCheck> CheckRecord(const TDialData& record, const TDialFamilies& families,
+                                       HourNumbering numbering, std::string* whyNot = nullptr);
 
 // The tolerances in words: translated for the window, in English for --help as the rest of it.
 std::string TolerancesText(bool translated, const CheckTolerances& tolerances = kCheckTolerances);

@@ -108,6 +108,22 @@ TEST_F(VerifyCliTest, CurvesAlongAnAsymptotePass) {
     EXPECT_NE(text.out.find("Pass"), std::string::npos) << text.out;
 }
 
+// The document's line families reach the commands that read it: geometry writes their strokes
+// and the thick plate, verify checks the drawing with them (each half through its plate edge).
+TEST_F(VerifyCliTest, GeometryAndVerifyTakeTheDocumentsLineFamilies) {
+    std::string dial =
+        New("families", {"--latitude", "40,0", "--italian-hours", "on", "--date-line",
+                         "12-25=Christmas", "--style-thickness", "8"});
+    Ran geometry = Run({"geometry", dial, "--json"});
+    EXPECT_EQ(geometry.status, 0) << geometry.err;
+    EXPECT_NE(geometry.out.find("\"kind\": \"italian-hour\""), std::string::npos);
+    EXPECT_NE(geometry.out.find("\"date\": \"12-25\", \"label\": \"Christmas\""),
+              std::string::npos);
+    EXPECT_NE(geometry.out.find("\"thickness\": 8"), std::string::npos);
+    Ran verify = Run({"verify", dial});
+    EXPECT_EQ(verify.status, 0) << verify.out;
+}
+
 TEST_F(VerifyCliTest, ADocumentWithNoDialToMakeFails) {
     Ran run = Run({"verify", std::string(MERIDIA_GOLDEN_DIR) + "/data/damaged_record.in.sol"});
     EXPECT_EQ(run.status, 1);

@@ -171,6 +171,37 @@ TEST(FamiliesCheck, AThickPlatesHalvesStandHalfItsThicknessAsideOnEveryFace) {
     }
 }
 
+// The whole check of a dial with a thick plate: each half is read through the edge that casts
+// it, and passes; read through the thin style's nodus alone, the halves are half the thickness
+// off and fail.
+TEST(FamiliesCheck, TheCheckReadsEachHalfThroughThePlatesEdgeOnEveryFace) {
+    const FaceCase cases[] = {
+        {"the original wall at 40 N, declining 25 W", false,
+         [](auto& m) {
+             m.EdLatitudUni = "40", m.EdDeclinacionUni = "25", m.WD = true, m.ED = false;
+         }},
+        {"horizontal dial at 52 N", true,
+         [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }},
+        {"polar face at 40 N", true,
+         [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }},
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
+    };
+    TDialFamilies families;
+    families.styleThicknessMm = 8;
+    for (const FaceCase& c : cases) {
+        const TDialData record = RecordOnFace(c);
+        DesignOnFace d = DrawDesignOnFace(DialDesignOf(record, families, HourNumbering::PlusTwo),
+                                          WorkingValuesOf(record));
+        EXPECT_DOUBLE_EQ(d.placement.styleThicknessMm, 8) << c.situation;
+        const CheckReport r = CheckDrawing(d.model, d.clock, d.placement, d.drawing);
+        EXPECT_TRUE(r.Passes()) << c.situation << ": " << CheckedLine(r);
+        d.placement.styleThicknessMm = 0;
+        const CheckReport thin = CheckDrawing(d.model, d.clock, d.placement, d.drawing);
+        EXPECT_FALSE(thin.Passes()) << c.situation;
+        EXPECT_GT(thin.worstMm, 3.9) << c.situation;
+    }
+}
+
 // The horizon hours are numbered in the dial's numerals: Roman ones write XIII..XXIII and I..XI.
 TEST(FamiliesCheck, HorizonHoursAreNumberedInTheDialsNumerals) {
     TDialFamilies families;

@@ -233,7 +233,7 @@ int RunGeometry(const std::vector<std::string>& args) {
     if (!OpenDocumentAsAtStartUp(positional[0], plusOneHour, kName)) return kExitFileError;
     const HourNumbering numbering = plusOneHour ? HourNumbering::PlusOne : HourNumbering::PlusTwo;
     try {
-        const DialDesign design = DialDesignOf(DialData, numbering);
+        const DialDesign design = DialDesignOf(DialData, DialFamilies, numbering);
         const fullsize::FullSizeDial dial =
             fullsize::ComputeFullSizeDial(design, WorkingValuesOf(DialData));
         std::ostringstream text;

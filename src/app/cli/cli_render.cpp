@@ -350,7 +350,7 @@ int RunRender(const std::vector<std::string>& args) {
         }
         std::string checkedLine;
         if (o.checked) {
-            if (auto check = verify::CheckRecord(DialData, numbering))
+            if (auto check = verify::CheckRecord(DialData, DialFamilies, numbering))
                 checkedLine = check->checkedLine;
         }
         bool done = PrintPdf(host, o.pdf, o.page, numbering, checkedLine);

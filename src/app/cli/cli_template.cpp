@@ -142,7 +142,8 @@ int RunTemplate(const std::vector<std::string>& args) {
         TemplateContent content{&sheets.dial, &plan, sheets.summary};
         if (o.checked) {
             if (auto check = verify::CheckRecord(
-                    DialData, o.plusOneHour ? HourNumbering::PlusOne : HourNumbering::PlusTwo)) {
+                    DialData, DialFamilies,
+                    o.plusOneHour ? HourNumbering::PlusOne : HourNumbering::PlusTwo)) {
                 content.summary.push_back(check->checkedLine);
                 content.mountingNotes.push_back(check->budgetNote);
             }

@@ -126,7 +126,8 @@ int RunVerify(const std::vector<std::string>& args) {
 
     try {
         const DialDesign design =
-            DialDesignOf(DialData, o.plusOneHour ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
+            DialDesignOf(DialData, DialFamilies,
+                         o.plusOneHour ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
         verify::DesignOnFace d = verify::DrawDesignOnFace(design, WorkingValuesOf(DialData));
         verify::CheckReport report = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
         verify::ErrorBudget budget = verify::ComputeErrorBudget(
