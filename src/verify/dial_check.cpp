@@ -112,11 +112,23 @@ class Checker {
         for (const Segment& s : drawing_.SegmentsOf(stroke)) {
             if (Collapsed(s)) continue;
             auto onChord = [&](DrawingPoint p) {
-                return !straight && s.clipped && OnFrameEdge(p, width_, height_);
+                return !straight &&
+                       ((s.clipped && OnFrameEdge(p, width_, height_)) || AtThePlatesCut(p));
             };
             if (!onChord(s.from)) visit(s.from);
             if (!onChord(s.to)) visit(s.to);
         }
+    }
+
+    // Where a thick plate's split cut a segment at the substyle (a point of the chord, moved
+    // half the thickness aside with its half).
+    bool AtThePlatesCut(DrawingPoint p) const {
+        const double half = placement_.styleThicknessMm / 2;
+        if (!(half > 0)) return false;
+        const FacePoint at = OnFace(p), &a = placement_.across;
+        const double side =
+            (at.x - placement_.substyleFoot.x) * a.x + (at.y - placement_.substyleFoot.y) * a.y;
+        return std::fabs(std::fabs(side) - half) < 1e-9 * (width_ + height_) * placement_.mmPerUnit;
     }
 
     // A vertex on the face, mm, and where the model's nodus casts what the plate's edge casts

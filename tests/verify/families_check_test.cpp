@@ -185,6 +185,13 @@ TEST(FamiliesCheck, TheCheckReadsEachHalfThroughThePlatesEdgeOnEveryFace) {
         {"polar face at 40 N", true,
          [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }},
         {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
+        // Clock-hour curves that cross the substyle between two days: the cut lies on a chord.
+        {"face at 52.73 S declining 111.7 W, reclined 50 degrees", true,
+         [](auto& m) {
+             m.EdLatitudUni = "52", m.EdLatitudDec = "73", m.N = false;
+             m.EdDeclinacionUni = "111", m.EdDeclinacionDec = "7", m.WD = true, m.ED = false;
+             m.EdReclinacion = "50";
+         }},
     };
     TDialFamilies families;
     families.styleThicknessMm = 8;
