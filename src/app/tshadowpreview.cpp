@@ -106,8 +106,8 @@ void TShadowPreview::ShowNow() {
     verify::ClockMoment m = MomentOf(utc);
     verify::ClockMoment standard = verify::AddMinutes(m, zone.utcOffsetMinutes);
     int day = verify::DayOfYear(standard);
-    bool summer = day >= 91 && day <= 272;
-    SetMoment(verify::AddMinutes(standard, summer ? zone.summerShiftMinutes : 0));
+    SetMoment(verify::AddMinutes(standard,
+                                 verify::KeepsSummerTime(zone, day) ? zone.summerShiftMinutes : 0));
 }
 
 void TShadowPreview::Step(long long minutes) {

@@ -13,7 +13,7 @@ namespace meridia::verify {
 
 ZoneClock ZoneClockOf(const TDialData& record) {
     const TDialExtension extension = DialExtensionOf(record);
-    return {extension.utcOffsetMinutes, extension.summerShiftMinutes};
+    return {extension.utcOffsetMinutes, extension.summerShiftMinutes, extension.south};
 }
 
 namespace {

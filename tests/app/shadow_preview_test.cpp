@@ -3,11 +3,14 @@
 // never changed.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +24,7 @@
 #include "app/tverifydial.h"
 #include "app/verify_menu.h"
 #include "astro/sun.h"
+#include "document/dial_extension.h"
 #include "tools/wall_declination.h"
 #include "verify/screen_shadow.h"
 #include "verify/shadow_model.h"
@@ -114,6 +118,26 @@ TEST_F(ShadowPreviewTest, NowIsTheSystemClockInTheDesignsZone) {
     preview.Now = [] { return QDateTime(QDate(2027, 7, 31), QTime(23, 30), Qt::UTC); };
     preview.ShowNow();
     EXPECT_EQ(verify::FormatClockMoment(preview.Moment()), "2027-08-01T01:30");
+}
+
+TEST_F(ShadowPreviewTest, NowKeepsASouthernDocumentsSummerTimeInTheSouthernSummer) {
+    Create();
+    StartUp();
+    Find<QCheckBox>(Dialog(), "CheckUsarPlano")->setChecked(true);
+    Find<QRadioButton>(Dialog(), "S")->setChecked(true);
+    Find<QLineEdit>(Dialog(), "EdLatitudUni")->setText("34");
+    Find<QLineEdit>(Dialog(), "EdDeclinacionUni")->setText("0");
+    Find<QLineEdit>(Dialog(), "EdDeclinacionDec")->setText("0");
+    Dialog().findChild<QPushButton*>("BitBtn1")->click();
+    ASSERT_TRUE(DialExtensionOf(DialData).south);
+    TShadowPreview& preview = OpenPreview();
+    // UTC+1 and one hour more in the southern summer: January, not July.
+    preview.Now = [] { return QDateTime(QDate(2027, 1, 10), QTime(9, 15), Qt::UTC); };
+    preview.ShowNow();
+    EXPECT_EQ(verify::FormatClockMoment(preview.Moment()), "2027-01-10T11:15");
+    preview.Now = [] { return QDateTime(QDate(2027, 7, 31), QTime(23, 30), Qt::UTC); };
+    preview.ShowNow();
+    EXPECT_EQ(verify::FormatClockMoment(preview.Moment()), "2027-08-01T00:30");
 }
 
 TEST_F(ShadowPreviewTest, PlaysThroughTheDayOrTheYear) {

@@ -56,6 +56,21 @@ TEST(ScreenShadow, ThePreviewOnEveryFaceIsTheCheckedModelsShadow) {
     }
 }
 
+TEST(ScreenShadow, TheZonesClockOfASouthernRecordKeepsTheSouthernSummer) {
+    const TDialData north =
+        RecordOnFace({"south wall at 40 N", false, [](auto& m) { m.EdLatitudUni = "40"; }});
+    const TDialData south = RecordOnFace(
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }});
+    EXPECT_FALSE(ZoneClockOf(north).south);
+    EXPECT_TRUE(ZoneClockOf(south).south);
+    // On 21 June at 15:30 the southern dial's sun is an hour later than the northern one's:
+    // its clock keeps no summer time in June.
+    const ClockMoment june{2027, 6, 21, 15, 30};
+    const ScreenShadow n = ScreenShadowOf(north, HourNumbering::PlusTwo, 700, 500, june);
+    const ScreenShadow s = ScreenShadowOf(south, HourNumbering::PlusTwo, 700, 500, june);
+    EXPECT_NEAR(s.moment.solarTime - n.moment.solarTime, 1, 1e-9);
+}
+
 // The style's shadow runs from where the style meets the face; on a polar face, whose style
 // has no foot, it runs parallel to the substyle into the nodus's shadow.
 TEST(ScreenShadow, TheStylesShadowStartsAtTheStylesFoot) {
