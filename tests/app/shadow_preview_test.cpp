@@ -209,6 +209,21 @@ TEST_F(ShadowPreviewTest, TheChecksReportSpeaksTheProgramsLanguage) {
     }
 }
 
+TEST_F(ShadowPreviewTest, TheChecksWindowSaysWhenTheLinesFitManyWallsAlike) {
+    DrawDial();
+    Find<QAction>(Main(), "VerifyDialItem")->trigger();
+    TVerifyDial& window = Main().Checks().VerifyDial();
+    window.SetLine(0, 6, 90);
+    window.SetLine(1, 18, -90);
+    window.ReadDial();
+    EXPECT_TRUE(window.ReadingText().contains("fit many walls alike"))
+        << window.ReadingText().toStdString();
+    window.SetLine(2, 9, 37.5);
+    window.ReadDial();
+    EXPECT_FALSE(window.ReadingText().contains("fit many walls alike"))
+        << window.ReadingText().toStdString();
+}
+
 TEST_F(ShadowPreviewTest, TheChecksWindowChecksReadsAndMeasures) {
     DrawDial();
     const QByteArray document = Bytes(DialData);
