@@ -1,6 +1,8 @@
 // The shadow preview and the checks' window, offscreen: the overlay over the dial, the moment's
 // controls and keys, Now and play, the sun below the horizon in words, and a document that is
 // never changed.
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include "app/verify_menu.h"
 #include "astro/sun.h"
 #include "document/dial_extension.h"
+#include "document/dial_families.h"
 #include "tools/wall_declination.h"
 #include "verify/screen_shadow.h"
 #include "verify/shadow_model.h"
@@ -81,6 +84,28 @@ TEST_F(ShadowPreviewTest, DrawsTheShadowOverTheDialAndChangesNoDocument) {
     // Closing the preview takes the shadow away.
     preview.close();
     EXPECT_FALSE(Main().Image1()->Overlay());
+}
+
+TEST_F(ShadowPreviewTest, AThickPlatesShadowComesFromItsEdge) {
+    DrawDial();
+    const TDialFamilies families = DialFamilies;
+    DialFamilies.styleThicknessMm = 40;
+    Main().Redraw();
+    const QImage picture = Main().Image1()->Picture();
+    TShadowPreview& preview = OpenPreview();
+    preview.SetMoment({2027, 6, 21, 15, 30});
+    const auto& overlay = Main().Image1()->Overlay();
+    ASSERT_TRUE(overlay && overlay->hasShadow);
+    const verify::ScreenShadow thick =
+        verify::ScreenShadowOf(DialData, DialFamilies, HourNumbering::PlusTwo, picture.width(),
+                               picture.height(), {2027, 6, 21, 15, 30});
+    const verify::ScreenShadow thin = verify::ScreenShadowOf(
+        DialData, HourNumbering::PlusTwo, picture.width(), picture.height(), {2027, 6, 21, 15, 30});
+    ASSERT_TRUE(thick.point && thin.point);
+    EXPECT_GT(std::fabs(thick.point->x - thin.point->x), 1.0);
+    EXPECT_DOUBLE_EQ(overlay->pointX, thick.point->x);
+    EXPECT_DOUBLE_EQ(overlay->pointY, thick.point->y);
+    DialFamilies = families;
 }
 
 TEST_F(ShadowPreviewTest, KeysStepMinutesHoursAndDays) {
