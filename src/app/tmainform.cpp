@@ -516,15 +516,18 @@ void TMainForm::ShowPointer(std::optional<DialPointCm> point) {
     if (!pointerModelMade_ && image1_->Design()) {
         pointerModelMade_ = true;
         try {
-            pointerModel_ =
-                verify::DrawDesignOnFace(*image1_->Design(), image1_->ViewStart()).model;
+            verify::DesignOnFace d =
+                verify::DrawDesignOnFace(*image1_->Design(), image1_->ViewStart());
+            pointerModel_ = d.model;
+            pointerPlacement_ = d.placement;
         } catch (const std::exception&) {
             // No real size or no gnomon: the read-out gives the place alone.
         }
     }
     if (pointerModel_ && image1_->Design()) {
         const verify::ShadowReading reading = verify::ReadShadowAt(
-            *pointerModel_, *image1_->Design()->sun, {point->x * 10, point->y * 10});
+            *pointerModel_, *image1_->Design()->sun,
+            verify::ThroughThePlatesEdge(pointerPlacement_, {point->x * 10, point->y * 10}));
         if (!reading.sunlit) {
             text += tr("; no shadow falls here");
         } else {

@@ -17,6 +17,7 @@
 #include "document/dial_data.h"
 #include "document/properties_model.h"
 #include "render/dial_view.h"
+#include "verify/dial_check.h"
 #include "verify/shadow_model.h"
 
 class QAction;
@@ -228,6 +229,7 @@ class TMainForm : public QMainWindow {
     QLabel* pointerPanel_ = nullptr;
     // The last drawing's dial at its real size in the sky, for the pointer's read-out.
     std::optional<verify::ShadowModel> pointerModel_;
+    verify::DrawingOnFace pointerPlacement_;  // the plate the drawing was split for
     bool pointerModelMade_ = false;
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/dial_image.h"
 #include "document/dial_data.h"
+#include "document/dial_families.h"
 #include "document/properties_model.h"
 #include "verify/screen_shadow.h"
 
@@ -106,8 +107,8 @@ void TShadowPreview::ShowNow() {
     verify::ClockMoment m = MomentOf(utc);
     verify::ClockMoment standard = verify::AddMinutes(m, zone.utcOffsetMinutes);
     int day = verify::DayOfYear(standard);
-    bool summer = day >= 91 && day <= 272;
-    SetMoment(verify::AddMinutes(standard, summer ? zone.summerShiftMinutes : 0));
+    SetMoment(verify::AddMinutes(standard,
+                                 verify::KeepsSummerTime(zone, day) ? zone.summerShiftMinutes : 0));
 }
 
 void TShadowPreview::Step(long long minutes) {
@@ -144,8 +145,9 @@ void TShadowPreview::Refresh() {
         if (picture.isNull()) image_.SetOverlay(std::nullopt);
         return;
     }
-    const verify::ScreenShadow s = verify::ScreenShadowOf(
-        DialData, NumberingOfProperties(), picture.width(), picture.height(), Moment());
+    const verify::ScreenShadow s =
+        verify::ScreenShadowOf(DialData, DialFamilies, NumberingOfProperties(), picture.width(),
+                               picture.height(), Moment());
     ShadowOverlay overlay;
     overlay.hasShadow = s.point.has_value();
     overlay.footX = s.foot.x;

@@ -204,7 +204,11 @@ void TVerifyDial::ReadDial() {
         for (std::size_t i = 0; i < lines.size(); ++i)
             residuals << tr("%1 h: %2°").arg(Fixed(lines[i].hour, 2), Fixed(r.residuals[i], 2));
         text += "\n" + tr("Residuals: %1").arg(residuals.join(", "));
-        if (!r.vertical) text += "\n" + tr("These angles cannot come from a vertical dial.");
+        if (!r.vertical)
+            text += "\n" + tr("These angles cannot come from a vertical dial.");
+        else if (!r.determined)
+            text += "\n" + tr("These lines fit many walls alike: the latitude and declination "
+                              "given are but one of them. Measure a line of another hour too.");
         if (r.fitsFromTheUpwardVertical) {
             text += " " + tr("They fit one if measured from the vertical running up from the "
                              "centre, as on a wall facing the pole: give 180 minus each angle.");

@@ -1,6 +1,7 @@
 #include "tools/dial_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace meridia {
@@ -27,6 +28,37 @@ double SumOfSquares(const std::vector<MeasuredHourLine>& lines, double latitude,
         sum += r * r;
     }
     return sum;
+}
+
+// Each line's change of angle per degree of latitude and of declination at the fit.
+std::vector<std::array<double, 2>> Slopes(const std::vector<MeasuredHourLine>& lines,
+                                          double latitude, double declination) {
+    const double h = 1e-6;
+    std::vector<std::array<double, 2>> slopes;
+    for (const MeasuredHourLine& l : lines) {
+        double f = VerticalHourLineAngle(l.hour, latitude, declination);
+        slopes.push_back(
+            {Wrap180(VerticalHourLineAngle(l.hour, latitude + h, declination) - f) / h,
+             Wrap180(VerticalHourLineAngle(l.hour, latitude, declination + h) - f) / h});
+    }
+    return slopes;
+}
+
+// Whether the lines fix both the latitude and the declination: a least-squares fit moves each
+// by at most this many degrees per degree of error on the angles.
+bool FitIsDetermined(const std::vector<MeasuredHourLine>& lines, double latitude,
+                     double declination) {
+    constexpr double kMostDegreesPerDegree = 1000;
+    double a = 0, b = 0, c = 0;
+    for (const auto& j : Slopes(lines, latitude, declination)) {
+        a += j[0] * j[0];
+        b += j[0] * j[1];
+        c += j[1] * j[1];
+    }
+    const double det = a * c - b * b;
+    if (!(det > 0)) return false;
+    const double most = kMostDegreesPerDegree * kMostDegreesPerDegree;
+    return c / det <= most && a / det <= most;
 }
 
 // Gauss-Newton steps with a damping that grows while a step does not lower the sum.
@@ -99,6 +131,7 @@ DialReading BestNorthernWall(const std::vector<MeasuredHourLine>& lines) {
     }
     reading.rmsResidual = std::sqrt(sum / lines.size());
     reading.vertical = worst <= kVerticalDialResidual;
+    reading.determined = FitIsDetermined(lines, best.latitude, best.declination);
     return reading;
 }
 
@@ -137,7 +170,8 @@ DialReading ReadVerticalDial(const std::vector<MeasuredHourLine>& lines,
             throw DialReaderError("an hour or an angle is not a number");
         if (l.hour < 0 || l.hour > 24) throw DialReaderError("an hour is outside 0 to 24");
         for (std::size_t j = 0; j < i; ++j) {
-            if (lines[j].hour == l.hour) throw DialReaderError("two lines of the same hour");
+            if (std::fmod(lines[j].hour, 24) == std::fmod(l.hour, 24))
+                throw DialReaderError("two lines of the same hour");
         }
         if (std::fmod(l.hour, 24) != 12) ++notNoon;
     }

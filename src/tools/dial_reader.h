@@ -39,6 +39,12 @@ struct DialReading {
     // When not vertical: the angles would fit if each were 180 minus itself, that is measured
     // from the vertical running up from the centre (the lines of a wall facing the pole).
     bool fitsFromTheUpwardVertical = false;
+    // False when the lines fit a whole range of walls alike, so that the latitude or the
+    // declination given is but one of them: a hundredth of a degree on the angles would move it
+    // more than ten degrees (the 6 and 18 o'clock lines are one straight line on every wall,
+    // worth one line: a south wall's lies level at every latitude). Another hour's line fixes
+    // it.
+    bool determined = true;
 };
 
 // The largest residual, degrees, that a measured vertical dial leaves (drawn or carved lines
@@ -55,8 +61,8 @@ class DialReaderError : public std::invalid_argument {
 };
 
 // The best fit of the lines on a wall of `hemisphere`. Throws DialReaderError for fewer than two
-// lines other than the noon line, an hour outside 0..24, two lines of one hour, or a value that
-// is not finite.
+// lines other than the noon line, an hour outside 0..24, two lines of one hour (0 and 24 are one),
+// or a value that is not finite.
 DialReading ReadVerticalDial(const std::vector<MeasuredHourLine>& lines,
                              ReadingHemisphere hemisphere = ReadingHemisphere::North);
 

@@ -135,15 +135,7 @@ class Checker {
     // there: a plate's edge stands half the thickness across the substyle from the nodus, and
     // a shadow moves with what casts it (a move parallel to the face).
     FacePoint OnFace(DrawingPoint p) const { return Mm(p, placement_.mmPerUnit); }
-    FacePoint FromTheNodus(FacePoint at) const {
-        const double half = placement_.styleThicknessMm / 2;
-        if (!(half > 0)) return at;
-        const FacePoint& a = placement_.across;
-        const double side =
-            (at.x - placement_.substyleFoot.x) * a.x + (at.y - placement_.substyleFoot.y) * a.y;
-        const double move = side >= 0 ? half : -half;
-        return {at.x - move * a.x, at.y - move * a.y};
-    }
+    FacePoint FromTheNodus(FacePoint at) const { return ThroughThePlatesEdge(placement_, at); }
 
     // A vertex as the report names it: y up from the frame's bottom edge, as the millimetre
     // DXF and the geometry data give it (the drawing's own y runs down from the top).
@@ -343,6 +335,16 @@ ShadowModel ShadowModelOf(const DialWall& wall, double footXmm, double gnomonLen
     Vec3 down = Cross(right, unit.Normal());
     return ShadowModel(face,
                        {{footXmm + Dot(tip, right), Dot(tip, down)}, Dot(tip, unit.Normal())});
+}
+
+FacePoint ThroughThePlatesEdge(const DrawingOnFace& placement, FacePoint at) {
+    const double half = placement.styleThicknessMm / 2;
+    if (!(half > 0)) return at;
+    const FacePoint& a = placement.across;
+    const double side =
+        (at.x - placement.substyleFoot.x) * a.x + (at.y - placement.substyleFoot.y) * a.y;
+    const double move = side >= 0 ? half : -half;
+    return {at.x - move * a.x, at.y - move * a.y};
 }
 
 DialClock DialClockOf(const DialDesign& design) {

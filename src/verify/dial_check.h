@@ -46,6 +46,10 @@ struct DrawingOnFace {
     FacePoint across;
 };
 
+// Where the model's nodus casts what the plate of `placement` casts at `at` (mm): the point moved
+// back half the thickness across the substyle, towards it (the point itself for a thin style).
+FacePoint ThroughThePlatesEdge(const DrawingOnFace& placement, FacePoint at);
+
 // The largest errors the check lets pass. The hour lines and date curves are exact to 1e-8
 // degrees; the clock-hour curves step along a date curve's tangent for the equation of time,
 // which leaves up to about 0.15 min and 0.7 mm on an ordinary dial. An hour line turned by 0.05

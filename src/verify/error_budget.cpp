@@ -43,6 +43,35 @@ ErrorBudget ComputeErrorBudget(const ShadowModel& model, FacePoint styleFoot, do
     // The nodus turned about the style's foot in the plane across the face through the style.
     const Nodus& n = model.nodus();
     double along = std::hypot(n.foot.x - styleFoot.x, n.foot.y - styleFoot.y);
+    if (!(along > 1e-9)) {
+        // A style parallel to the face meets it nowhere: it turns about its support at the
+        // farther place where it leaves the dial, the nodus that far along it.
+        // The style's way on the face: the shadows of one hour on two days lie along it.
+        double vx = 0, vy = 1;
+        for (double h = -180; h < 180; h += 5) {
+            auto a = model.Shadow({h, -10}), b = model.Shadow({h, 10});
+            if (a && b && std::hypot(b->x - a->x, b->y - a->y) > 1e-6) {
+                vx = b->x - a->x;
+                vy = b->y - a->y;
+                break;
+            }
+        }
+        const double norm = std::hypot(vx, vy);
+        vx /= norm;
+        vy /= norm;
+        // How far the nodus's foot is from the frame's edge along (vx, vy) and back.
+        auto exit = [&](double dx, double dy) {
+            double t = HUGE_VAL;
+            if (dx > 1e-12) t = std::min(t, (widthMm - n.foot.x) / dx);
+            if (dx < -1e-12) t = std::min(t, -n.foot.x / dx);
+            if (dy > 1e-12) t = std::min(t, (heightMm - n.foot.y) / dy);
+            if (dy < -1e-12) t = std::min(t, -n.foot.y / dy);
+            return std::max(t, 0.0);
+        };
+        along = std::max(exit(vx, vy), exit(-vx, -vy));
+        const double side = exit(vx, vy) >= exit(-vx, -vy) ? 1 : -1;
+        styleFoot = {n.foot.x + side * vx * along, n.foot.y + side * vy * along};
+    }
     double length = std::hypot(along, n.height);
     double angle = std::atan2(n.height, along) + kDegrees * kRadPerDeg;
     double ux = along > 0 ? (n.foot.x - styleFoot.x) / along : 0;

@@ -16,7 +16,9 @@ struct ErrorBudget {
 };
 
 // The face in front of `model` is widthMm x heightMm from the face origin; the style meets the
-// face at `styleFoot` (the nodus turns about it for an error of the gnomon's angle).
+// face at `styleFoot` (the nodus turns about it for an error of the gnomon's angle). A style
+// parallel to the face (its foot given as the nodus's own) turns about where it leaves the dial,
+// the farther way.
 ErrorBudget ComputeErrorBudget(const ShadowModel& model, FacePoint styleFoot, double widthMm,
                                double heightMm);
 

@@ -1,11 +1,14 @@
 #include "verify/screen_shadow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/dial_data.h"
 #include "document/dial_extension.h"
+#include "document/dial_families.h"
 #include "layout/dial_drawing.h"
 #include "layout/face_dial.h"
+#include "layout/thick_style.h"
 #include "render/dial_layout.h"
 #include "verify/dial_check.h"
 
@@ -13,7 +16,7 @@ namespace meridia::verify {
 
 ZoneClock ZoneClockOf(const TDialData& record) {
     const TDialExtension extension = DialExtensionOf(record);
-    return {extension.utcOffsetMinutes, extension.summerShiftMinutes};
+    return {extension.utcOffsetMinutes, extension.summerShiftMinutes, extension.south};
 }
 
 namespace {
@@ -51,6 +54,20 @@ LaidOutStyle StyleOverLayout(const DialDesign& design, const DialLayout& layout)
             std::min(frame.width, frame.height) / 2};
 }
 
+// The substyle line a plate stands on, and half its thickness, in the layout's units (0: a
+// thin style).
+struct GeometryOfDial {
+    SubstyleLine line;
+    double half = 0;
+    GeometryOfDial(const DialDesign& design, const Frame& frame) {
+        if (!(design.families.styleThicknessMm > 0)) return;
+        const DialGeometry geometry = GeometryOf(design, frame);
+        line = SubstyleLineOf(geometry);
+        if (line.exists) half = 0.5 * design.families.styleThicknessMm * geometry.unitsPerMm;
+        if (!std::isfinite(half)) half = 0;
+    }
+};
+
 ScreenShadow ShadowOverLayout(const TDialData& record, const DialDesign& design,
                               const DialLayout& layout, const ClockMoment& moment) {
     const LaidOutStyle style = StyleOverLayout(design, layout);
@@ -62,10 +79,22 @@ ScreenShadow ShadowOverLayout(const TDialData& record, const DialDesign& design,
     if (s.moment.point && !style.hasFoot)
         s.moment.styleFoot = {s.moment.point->x - style.along.x * style.length,
                               s.moment.point->y - style.along.y * style.length};
-    s.foot = {layout.rect.left + s.moment.styleFoot.x, layout.rect.top + s.moment.styleFoot.y};
+    // A plate of some thickness: the shadow's edge on the dial is that of the plate's edge on
+    // the shadow's side, half the thickness across the substyle from the nodus (the drawing
+    // moved each half so).
+    FacePoint edge{0, 0};
+    const GeometryOfDial geometry{design, layout.frame};
+    if (s.moment.point && geometry.half > 0) {
+        const double side = (s.moment.point->x - geometry.line.foot.x) * geometry.line.across.x +
+                            (s.moment.point->y - geometry.line.foot.y) * geometry.line.across.y;
+        const double move = side >= 0 ? geometry.half : -geometry.half;
+        edge = {move * geometry.line.across.x, move * geometry.line.across.y};
+    }
+    s.foot = {layout.rect.left + s.moment.styleFoot.x + edge.x,
+              layout.rect.top + s.moment.styleFoot.y + edge.y};
     if (s.moment.point)
-        s.point =
-            FacePoint{layout.rect.left + s.moment.point->x, layout.rect.top + s.moment.point->y};
+        s.point = FacePoint{layout.rect.left + s.moment.point->x + edge.x,
+                            layout.rect.top + s.moment.point->y + edge.y};
     s.caption = FormatClockMoment(moment) + "  " + DescribeShadowMoment(s.moment);
     return s;
 }
@@ -74,14 +103,26 @@ ScreenShadow ShadowOverLayout(const TDialData& record, const DialDesign& design,
 
 ScreenShadow ScreenShadowOf(const TDialData& record, HourNumbering numbering, int areaWidth,
                             int areaHeight, const ClockMoment& moment) {
-    const DialDesign design = DialDesignOf(record, numbering);
+    return ScreenShadowOf(record, TDialFamilies{}, numbering, areaWidth, areaHeight, moment);
+}
+
+ScreenShadow ScreenShadowOf(const TDialData& record, const TDialFamilies& families,
+                            HourNumbering numbering, int areaWidth, int areaHeight,
+                            const ClockMoment& moment) {
+    const DialDesign design = DialDesignOf(record, families, numbering);
     return ShadowOverLayout(record, design, LayoutDialOnScreen(design, areaWidth, areaHeight),
                             moment);
 }
 
 ScreenShadow PageShadowOf(const TDialData& record, HourNumbering numbering, int pageWidth,
                           int pageHeight, const ClockMoment& moment) {
-    const DialDesign design = DialDesignOf(record, numbering);
+    return PageShadowOf(record, TDialFamilies{}, numbering, pageWidth, pageHeight, moment);
+}
+
+ScreenShadow PageShadowOf(const TDialData& record, const TDialFamilies& families,
+                          HourNumbering numbering, int pageWidth, int pageHeight,
+                          const ClockMoment& moment) {
+    const DialDesign design = DialDesignOf(record, families, numbering);
     return ShadowOverLayout(record, design, LayoutDialOnPage(design, pageWidth, pageHeight),
                             moment);
 }

@@ -11,7 +11,8 @@
 
 namespace meridia {
 struct TDialData;
-}
+struct TDialFamilies;
+}  // namespace meridia
 
 namespace meridia::verify {
 
@@ -28,9 +29,17 @@ ZoneClock ZoneClockOf(const TDialData& record);
 
 ScreenShadow ScreenShadowOf(const TDialData& record, HourNumbering numbering, int areaWidth,
                             int areaHeight, const ClockMoment& moment);
+// With the document's line families: a gnomon plate of some thickness casts the shadow's edge
+// from its edge on the shadow's side, as the drawing's halves are drawn.
+ScreenShadow ScreenShadowOf(const TDialData& record, const TDialFamilies& families,
+                            HourNumbering numbering, int areaWidth, int areaHeight,
+                            const ClockMoment& moment);
 
 // The same over the printed page of pageWidth x pageHeight dots, laid out as printing lays it.
 ScreenShadow PageShadowOf(const TDialData& record, HourNumbering numbering, int pageWidth,
                           int pageHeight, const ClockMoment& moment);
+ScreenShadow PageShadowOf(const TDialData& record, const TDialFamilies& families,
+                          HourNumbering numbering, int pageWidth, int pageHeight,
+                          const ClockMoment& moment);
 
 }  // namespace meridia::verify

@@ -34,11 +34,16 @@ int DayOfYear(const ClockMoment& moment);
 ClockMoment AddMinutes(const ClockMoment& moment, long long minutes);
 
 // The zone's clock: its offset from UTC, and the shift of its summer time, which is kept on the
-// days 91 to 272 as the program's observation tools count them.
+// days 91 to 272 as the program's observation tools count them, and on the other days in the
+// southern hemisphere.
 struct ZoneClock {
     int utcOffsetMinutes = 60;
     int summerShiftMinutes = 60;
+    bool south = false;
 };
+
+// Whether the zone's clock keeps its summer time on `day` (of the year, 1 to 365).
+bool KeepsSummerTime(const ZoneClock& zone, int day);
 
 struct ShadowMoment {
     SunPlace sun;

@@ -156,5 +156,34 @@ TEST_F(DialViewWindowTest, TheStatusBarSaysWhereThePointerIsOnTheRealDial) {
     EXPECT_TRUE(pointer->text().isEmpty());
 }
 
+TEST_F(DialViewWindowTest, ThePointerReadsAThickPlatesDialThroughTheEdgeThatCastsIt) {
+    DrawFirstDial();
+    const TDialFamilies families = DialFamilies;
+    DialFamilies.styleThicknessMm = 100;
+    Main().Redraw();
+    const DeviceRect rect = ViewRect(*Image().Design(), Image().View());
+    auto* pointer = Find<QLabel>(Main(), "StatusPanelPointer");
+    ASSERT_NE(pointer, nullptr);
+    // The plate's halves are drawn 5 cm either side of the middle: the noon line of each half
+    // reads noon.
+    for (const double xCm : {65.0, 75.0}) {
+        SCOPED_TRACE(xCm);
+        const QPointF at(rect.left + rect.width * xCm / 140, rect.top + rect.height / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, Image().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&Image(), &move);
+        const QString text = pointer->text();
+        const int solar = text.indexOf(" solar time");
+        ASSERT_GT(solar, 5) << text.toStdString();
+        int hour = -1, minute = -1;
+        ASSERT_EQ(std::sscanf(text.mid(solar - 5, 5).trimmed().toUtf8().constData(), "%d:%d", &hour,
+                              &minute),
+                  2)
+            << text.toStdString();
+        EXPECT_LE(std::abs(hour * 60 + minute - 720), 1) << text.toStdString();
+    }
+    DialFamilies = families;
+}
+
 }  // namespace
 }  // namespace meridia::testing

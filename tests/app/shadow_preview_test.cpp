@@ -1,13 +1,18 @@
 // The shadow preview and the checks' window, offscreen: the overlay over the dial, the moment's
 // controls and keys, Now and play, the sun below the horizon in words, and a document that is
 // never changed.
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -21,6 +26,8 @@
 #include "app/tverifydial.h"
 #include "app/verify_menu.h"
 #include "astro/sun.h"
+#include "document/dial_extension.h"
+#include "document/dial_families.h"
 #include "tools/wall_declination.h"
 #include "verify/screen_shadow.h"
 #include "verify/shadow_model.h"
@@ -79,6 +86,28 @@ TEST_F(ShadowPreviewTest, DrawsTheShadowOverTheDialAndChangesNoDocument) {
     EXPECT_FALSE(Main().Image1()->Overlay());
 }
 
+TEST_F(ShadowPreviewTest, AThickPlatesShadowComesFromItsEdge) {
+    DrawDial();
+    const TDialFamilies families = DialFamilies;
+    DialFamilies.styleThicknessMm = 40;
+    Main().Redraw();
+    const QImage picture = Main().Image1()->Picture();
+    TShadowPreview& preview = OpenPreview();
+    preview.SetMoment({2027, 6, 21, 15, 30});
+    const auto& overlay = Main().Image1()->Overlay();
+    ASSERT_TRUE(overlay && overlay->hasShadow);
+    const verify::ScreenShadow thick =
+        verify::ScreenShadowOf(DialData, DialFamilies, HourNumbering::PlusTwo, picture.width(),
+                               picture.height(), {2027, 6, 21, 15, 30});
+    const verify::ScreenShadow thin = verify::ScreenShadowOf(
+        DialData, HourNumbering::PlusTwo, picture.width(), picture.height(), {2027, 6, 21, 15, 30});
+    ASSERT_TRUE(thick.point && thin.point);
+    EXPECT_GT(std::fabs(thick.point->x - thin.point->x), 1.0);
+    EXPECT_DOUBLE_EQ(overlay->pointX, thick.point->x);
+    EXPECT_DOUBLE_EQ(overlay->pointY, thick.point->y);
+    DialFamilies = families;
+}
+
 TEST_F(ShadowPreviewTest, KeysStepMinutesHoursAndDays) {
     DrawDial();
     TShadowPreview& preview = OpenPreview();
@@ -114,6 +143,26 @@ TEST_F(ShadowPreviewTest, NowIsTheSystemClockInTheDesignsZone) {
     preview.Now = [] { return QDateTime(QDate(2027, 7, 31), QTime(23, 30), Qt::UTC); };
     preview.ShowNow();
     EXPECT_EQ(verify::FormatClockMoment(preview.Moment()), "2027-08-01T01:30");
+}
+
+TEST_F(ShadowPreviewTest, NowKeepsASouthernDocumentsSummerTimeInTheSouthernSummer) {
+    Create();
+    StartUp();
+    Find<QCheckBox>(Dialog(), "CheckUsarPlano")->setChecked(true);
+    Find<QRadioButton>(Dialog(), "S")->setChecked(true);
+    Find<QLineEdit>(Dialog(), "EdLatitudUni")->setText("34");
+    Find<QLineEdit>(Dialog(), "EdDeclinacionUni")->setText("0");
+    Find<QLineEdit>(Dialog(), "EdDeclinacionDec")->setText("0");
+    Dialog().findChild<QPushButton*>("BitBtn1")->click();
+    ASSERT_TRUE(DialExtensionOf(DialData).south);
+    TShadowPreview& preview = OpenPreview();
+    // UTC+1 and one hour more in the southern summer: January, not July.
+    preview.Now = [] { return QDateTime(QDate(2027, 1, 10), QTime(9, 15), Qt::UTC); };
+    preview.ShowNow();
+    EXPECT_EQ(verify::FormatClockMoment(preview.Moment()), "2027-01-10T11:15");
+    preview.Now = [] { return QDateTime(QDate(2027, 7, 31), QTime(23, 30), Qt::UTC); };
+    preview.ShowNow();
+    EXPECT_EQ(verify::FormatClockMoment(preview.Moment()), "2027-08-01T00:30");
 }
 
 TEST_F(ShadowPreviewTest, PlaysThroughTheDayOrTheYear) {
@@ -183,6 +232,21 @@ TEST_F(ShadowPreviewTest, TheChecksReportSpeaksTheProgramsLanguage) {
         QString value = m.next().captured();
         EXPECT_TRUE(spanish.contains(value)) << value.toStdString();
     }
+}
+
+TEST_F(ShadowPreviewTest, TheChecksWindowSaysWhenTheLinesFitManyWallsAlike) {
+    DrawDial();
+    Find<QAction>(Main(), "VerifyDialItem")->trigger();
+    TVerifyDial& window = Main().Checks().VerifyDial();
+    window.SetLine(0, 6, 90);
+    window.SetLine(1, 18, -90);
+    window.ReadDial();
+    EXPECT_TRUE(window.ReadingText().contains("fit many walls alike"))
+        << window.ReadingText().toStdString();
+    window.SetLine(2, 9, 37.5);
+    window.ReadDial();
+    EXPECT_FALSE(window.ReadingText().contains("fit many walls alike"))
+        << window.ReadingText().toStdString();
 }
 
 TEST_F(ShadowPreviewTest, TheChecksWindowChecksReadsAndMeasures) {

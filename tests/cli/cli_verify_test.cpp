@@ -246,6 +246,16 @@ TEST_F(VerifyCliTest, ReadDialSaysWhenNoVerticalDialDrawsTheLines) {
     EXPECT_EQ(Run({"read-dial", "--line", "9=20", "--line", "9=21"}).status, 2);
 }
 
+TEST_F(VerifyCliTest, ReadDialSaysWhenTheLinesFitManyWallsAlike) {
+    Ran level = Run({"read-dial", "--line", "6=90", "--line", "18=-90"});
+    EXPECT_EQ(level.status, 1);
+    EXPECT_NE(level.err.find("these lines fit many walls alike"), std::string::npos) << level.err;
+    Ran fixed = Run({"read-dial", "--line", "6=90", "--line", "18=-90", "--line", "9=37.5"});
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_TRUE(fixed.err.empty()) << fixed.err;
+    EXPECT_EQ(Run({"read-dial", "--line", "0=0", "--line", "24=0", "--line", "9=30"}).status, 2);
+}
+
 TEST_F(VerifyCliTest, RenderDrawsTheShadowOverThePngAndChangesNoDocument) {
     std::string dial = New("south", {"--latitude", "40,0"});
     ASSERT_EQ(Run({"render", dial, "--size", "640x480", "--png", Path("plain.png"), "--save",

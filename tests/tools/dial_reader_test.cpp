@@ -104,6 +104,55 @@ TEST(DialReader, RefusesTooFewOrRepeatedLines) {
     EXPECT_THROW(ReadVerticalDial({{9, 29}, {9, 30}}), DialReaderError);
     EXPECT_THROW(ReadVerticalDial({{9, 29}, {25, 30}}), DialReaderError);
     EXPECT_THROW(ReadVerticalDial({{9, 29}, {10, NAN}}), DialReaderError);
+    // Midnight is one line, whether counted 0 or 24.
+    EXPECT_THROW(ReadVerticalDial({{0, 0}, {24, 0}, {9, 29}}), DialReaderError);
+}
+
+TEST(DialReader, SaysWhenTheLinesFitManyWallsAlike) {
+    struct Case {
+        const char* name;
+        std::vector<MeasuredHourLine> lines;
+        bool determined;
+    };
+    // The 6 and 18 o'clock lines are one straight line on every wall (the east-west line's
+    // hour plane), worth one line: a south wall's lies level at every latitude. With another
+    // hour's line the lines fix the wall.
+    const double nine = VerticalHourLineAngle(9, 40, 0);
+    const Case cases[] = {
+        {"6 and 18 o'clock level", {{6, 90}, {18, -90}}, false},
+        {"6 and 18 o'clock and noon", {{6, 90}, {12, 0}, {18, -90}}, false},
+        {"6, 9 and 18 o'clock at 40 N", {{6, 90}, {9, nine}, {18, -90}}, true},
+        {"9 and 15 o'clock at 40 N", {{9, nine}, {15, -nine}}, true},
+        {"6 and 18 o'clock of a wall declining 30 E at 40 N",
+         {{6, VerticalHourLineAngle(6, 40, 30)}, {18, VerticalHourLineAngle(18, 40, 30)}},
+         false},
+        {"6, 10 and 18 o'clock of a wall declining 30 E at 40 N",
+         {{6, VerticalHourLineAngle(6, 40, 30)},
+          {10, VerticalHourLineAngle(10, 40, 30)},
+          {18, VerticalHourLineAngle(18, 40, 30)}},
+         true},
+        {"near noon at 10 N",
+         {{11.5, VerticalHourLineAngle(11.5, 10, 0)}, {12.5, VerticalHourLineAngle(12.5, 10, 0)}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (ReadingHemisphere side : {ReadingHemisphere::North, ReadingHemisphere::South}) {
+            DialReading r = ReadVerticalDial(c.lines, side);
+            EXPECT_TRUE(r.vertical);
+            EXPECT_EQ(r.determined, c.determined);
+        }
+    }
+    // Every wall read back from its own lines is fixed by them.
+    for (double latitude : {5.0, 40.0, 70.0})
+        for (double declination : {0.0, 35.0, -80.0, 150.0}) {
+            std::vector<MeasuredHourLine> lines;
+            for (double hour = 6; hour <= 18; hour += 1.5) {
+                if (std::fabs(std::remainder(hour - 12 + declination / 15, 24)) > 5.5) continue;
+                lines.push_back({hour, VerticalHourLineAngle(hour, latitude, declination)});
+            }
+            EXPECT_TRUE(ReadVerticalDial(lines).determined) << latitude << " " << declination;
+        }
 }
 
 // The angle of solar hour h on a vertical wall, from the sky alone: where the nodus's shadow

@@ -55,5 +55,31 @@ TEST(ErrorBudget, WallsDecliningEastAndWestAreMirrors) {
     }
 }
 
+TEST(ErrorBudget, AStyleParallelToTheFaceTurnsAboutWhereItLeavesTheDial) {
+    // Faces that hold the polar axis: the style meets them nowhere (its foot is the nodus's
+    // own). Turned a degree about where it leaves the dial, D from the nodus, the nodus comes
+    // D times a degree nearer the face: the nodus's error D times a degree over (to first
+    // order: the larger move reaches further into the curve of the worst corner).
+    struct Case {
+        const char* face;
+        DialFace plane;
+        double farthestMm;  // from the nodus's foot (700, 500) to the frame's edge along it
+    };
+    const double phi = 40 * kPi / 180;
+    const Case cases[] = {
+        {"south face reclined 50 degrees at 40 N", {40, 180, 50}, 500},
+        {"east wall at 40 N", {40, 90, 0}, 500 / std::sin(phi)},
+        {"west wall at 34 S", {-34, 270, 0}, 500 / std::sin(34 * kPi / 180)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        ShadowModel model(c.plane, {{700, 500}, 150});
+        ErrorBudget b = ComputeErrorBudget(model, {700, 500}, 1400, 1000);
+        EXPECT_GT(b.minPerDegGnomon, 1.0);
+        EXPECT_NEAR(b.minPerDegGnomon, b.minPerMmNodus * c.farthestMm * kPi / 180,
+                    0.08 * b.minPerDegGnomon);
+    }
+}
+
 }  // namespace
 }  // namespace meridia::verify

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "document/dial_families.h"
 #include "render/dial_layout.h"
 #include "verify/dial_check.h"
 #include "verify/face_record.h"
@@ -54,6 +55,75 @@ TEST(ScreenShadow, ThePreviewOnEveryFaceIsTheCheckedModelsShadow) {
             }
         EXPECT_GE(compared, 6);
     }
+}
+
+TEST(ScreenShadow, AThickPlatesShadowIsCastByItsEdgeOnTheShadowsSide) {
+    // The drawing moves each half of the dial half the plate's thickness across the substyle:
+    // the preview's shadow moves with it, as the checks' model reads each half.
+    const FaceCase cases[] = {
+        {"south wall at 40 N", false, [](auto& m) { m.EdLatitudUni = "40"; }},
+        {"horizontal dial at 52 N", true,
+         [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }},
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
+    };
+    TDialFamilies families;
+    families.styleThicknessMm = 40;
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const TDialData record = RecordOnFace(c);
+        const DialDesign design = DialDesignOf(record, families, HourNumbering::PlusTwo);
+        const DesignOnFace full = DrawDesignOnFace(design, WorkingValuesOf(record));
+        ASSERT_EQ(full.placement.styleThicknessMm, 40);
+        const FacePoint& a = full.placement.across;
+        const DialLayout layout = LayoutDialOnScreen(design, 700, 500);
+        const double mmPerPixel = design.dialHeightCm * 10 / layout.frame.height;
+        int compared = 0;
+        for (int hour = 7; hour <= 18; ++hour) {
+            const ClockMoment m{2027, 6, 21, hour, 30};
+            const ScreenShadow screen =
+                ScreenShadowOf(record, families, HourNumbering::PlusTwo, 700, 500, m);
+            const ShadowMoment sky =
+                ShadowAt(full.model, full.clock, design.options.hourNumberOffset, full.styleFoot,
+                         ZoneClockOf(record), m);
+            ASSERT_EQ(screen.point.has_value(), sky.point.has_value()) << hour;
+            if (!sky.point) continue;
+            const double side = (sky.point->x - full.placement.substyleFoot.x) * a.x +
+                                (sky.point->y - full.placement.substyleFoot.y) * a.y;
+            const double move = side >= 0 ? 20 : -20;
+            EXPECT_NEAR((screen.point->x - layout.rect.left) * mmPerPixel,
+                        sky.point->x + move * a.x, 0.1)
+                << hour;
+            EXPECT_NEAR((screen.point->y - layout.rect.top) * mmPerPixel, sky.point->y + move * a.y,
+                        0.1)
+                << hour;
+            ++compared;
+        }
+        EXPECT_GE(compared, 5);
+        // Without the families the record's own thin style.
+        const ScreenShadow thin =
+            ScreenShadowOf(record, HourNumbering::PlusTwo, 700, 500, {2027, 6, 21, 12, 30});
+        const ScreenShadow thick = ScreenShadowOf(record, families, HourNumbering::PlusTwo, 700,
+                                                  500, {2027, 6, 21, 12, 30});
+        ASSERT_TRUE(thin.point && thick.point);
+        EXPECT_NEAR(
+            std::hypot(thick.point->x - thin.point->x, thick.point->y - thin.point->y) * mmPerPixel,
+            20, 0.1);
+    }
+}
+
+TEST(ScreenShadow, TheZonesClockOfASouthernRecordKeepsTheSouthernSummer) {
+    const TDialData north =
+        RecordOnFace({"south wall at 40 N", false, [](auto& m) { m.EdLatitudUni = "40"; }});
+    const TDialData south = RecordOnFace(
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }});
+    EXPECT_FALSE(ZoneClockOf(north).south);
+    EXPECT_TRUE(ZoneClockOf(south).south);
+    // On 21 June at 15:30 the southern dial's sun is an hour later than the northern one's:
+    // its clock keeps no summer time in June.
+    const ClockMoment june{2027, 6, 21, 15, 30};
+    const ScreenShadow n = ScreenShadowOf(north, HourNumbering::PlusTwo, 700, 500, june);
+    const ScreenShadow s = ScreenShadowOf(south, HourNumbering::PlusTwo, 700, 500, june);
+    EXPECT_NEAR(s.moment.solarTime - n.moment.solarTime, 1, 1e-9);
 }
 
 // The style's shadow runs from where the style meets the face; on a polar face, whose style

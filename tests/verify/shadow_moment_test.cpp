@@ -117,6 +117,32 @@ TEST(ShadowAt, TheDialReadsTheZonesClock) {
     }
 }
 
+TEST(ShadowAt, ASouthernClockKeepsSummerTimeInTheSouthernSummer) {
+    // The Greenwich meridian in a zone of +0:00 with an hour of summer time: the sun reads the
+    // clock less the hour on the summer days of the dial's own hemisphere, the clock itself on
+    // the others.
+    const DialClock clock{&FitsSolarModel(), 0, 0};
+    struct Case {
+        ClockMoment moment;
+        bool south;
+        int clockAheadMinutes;
+    };
+    const Case cases[] = {
+        {{2027, 7, 15, 14, 0}, false, 60}, {{2027, 1, 15, 14, 0}, false, 0},
+        {{2027, 7, 15, 14, 0}, true, 0},   {{2027, 1, 15, 14, 0}, true, 60},
+        {{2027, 12, 21, 9, 0}, true, 60},  {{2027, 4, 10, 9, 0}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatClockMoment(c.moment) + (c.south ? " south" : " north"));
+        const ZoneClock zone{0, 60, c.south};
+        const ShadowMoment s = ShadowAt(SouthWall(), clock, 0, {500, 0}, zone, c.moment);
+        const double e = FitsSolarModel().EquationOfTime(DayOfYear(c.moment));
+        const double universal = c.moment.hour + (c.moment.minute - c.clockAheadMinutes) / 60.0;
+        EXPECT_NEAR(s.solarTime, universal + e / 60, 1e-9);
+        EXPECT_EQ(KeepsSummerTime(zone, DayOfYear(c.moment)), c.clockAheadMinutes != 0);
+    }
+}
+
 TEST(ShadowAt, ThePreviewsPointIsTheCheckedModelsAtOneToOne) {
     // The screen's model in its own pixels, and the full-size model of the checks in mm.
     const double phi = 42 * kDeg, d = 35 * kDeg;

@@ -103,7 +103,9 @@ int RunReadDial(const std::vector<std::string>& args) {
                          "stands. Exit status 1 when no vertical dial draws the lines (a residual\n"
                          "above "
                       << Fixed(kVerticalDialResidual, 1)
-                      << " degrees), 2 for a usage error.\n\nOptions:\n"
+                      << " degrees) or when they fit many walls alike (the 6 and 18 o'clock\n"
+                         "lines are one straight line, worth one line), 2 for a usage error.\n\n"
+                         "Options:\n"
                       << OptionsHelp(options);
             return kExitOk;
         }
@@ -155,6 +157,11 @@ int RunReadDial(const std::vector<std::string>& args) {
             std::cerr << kName << ": they fit one if measured from the vertical running up from "
                       << "the centre, as on a wall facing the pole: give 180 minus each angle\n";
         }
+        return kExitFailed;
+    }
+    if (!r.determined) {
+        std::cerr << kName << ": these lines fit many walls alike: the latitude and declination "
+                  << "given are but one of them; measure a line of another hour too\n";
         return kExitFailed;
     }
     return kExitOk;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "document/dial_data.h"
+#include "document/dial_families.h"
 #include "output/canvas.h"
 #include "qt_output/shadow_overlay.h"
 #include "verify/screen_shadow.h"
@@ -13,8 +14,8 @@
 namespace meridia::cli {
 
 QImage WithShadow(QImage image, const verify::ClockMoment& moment, HourNumbering numbering) {
-    const verify::ScreenShadow s =
-        verify::ScreenShadowOf(DialData, numbering, image.width(), image.height(), moment);
+    const verify::ScreenShadow s = verify::ScreenShadowOf(DialData, DialFamilies, numbering,
+                                                          image.width(), image.height(), moment);
     ShadowOverlay overlay;
     overlay.hasShadow = s.point.has_value();
     overlay.footX = s.foot.x;
@@ -32,8 +33,8 @@ QImage WithShadow(QImage image, const verify::ClockMoment& moment, HourNumbering
 }
 
 void PaintShadowOnPage(Canvas& page, const verify::ClockMoment& moment, HourNumbering numbering) {
-    const verify::ScreenShadow s =
-        verify::PageShadowOf(DialData, numbering, page.Width(), page.Height(), moment);
+    const verify::ScreenShadow s = verify::PageShadowOf(DialData, DialFamilies, numbering,
+                                                        page.Width(), page.Height(), moment);
     const int penWidth = page.GetPenWidth();
     const Rgb colour = page.GetPenColour();
     const BrushStyle brush = page.GetBrushStyle();

@@ -1948,6 +1948,10 @@ that is, the east</translation>
         <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
         <translation>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</translation>
     </message>
+    <message>
+        <source>These lines fit many walls alike: the latitude and declination given are but one of them. Measure a line of another hour too.</source>
+        <translation>These lines fit many walls alike: the latitude and declination given are but one of them. Measure a line of another hour too.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::Tcarga</name>

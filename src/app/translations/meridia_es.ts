@@ -1949,6 +1949,10 @@ es decir, al este</translation>
         <source>They fit one if measured from the vertical running up from the centre, as on a wall facing the pole: give 180 minus each angle.</source>
         <translation>Encajan en uno si se midieron desde la vertical que sube del centro, como en una pared orientada al polo: dé 180 menos cada ángulo.</translation>
     </message>
+    <message>
+        <source>These lines fit many walls alike: the latitude and declination given are but one of them. Measure a line of another hour too.</source>
+        <translation>Estas líneas encajan igual con muchas paredes: la latitud y la declinación dadas son solo una de ellas. Mida también una línea de otra hora.</translation>
+    </message>
 </context>
 <context>
     <name>meridia::Tcarga</name>
