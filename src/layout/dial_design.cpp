@@ -7,7 +7,16 @@
 #include "document/windows1252.h"
 #include "layout/dial_drawing.h"
 
+#include <cmath>
+
 namespace meridia {
+
+namespace {
+
+// Radians: the declination a record holds for one typed as 0, within its 6-byte real.
+constexpr double kHeldZeroDeclination = 1.0000001e-08;
+
+}  // namespace
 
 DialDesign DialDesignOf(const TDialData& record, HourNumbering numbering) {
     // The document's time zone and sun; without its options block the original dial's: the
@@ -20,9 +29,14 @@ DialDesign DialDesignOf(const TDialData& record, HourNumbering numbering) {
     DialDesign design;
     design.wall = DialWallOf(record);
     if (extension.plane) {
+        // The record holds a face that looks straight at the equator as declining 1e-8 rad;
+        // the face itself declines 0, or a style square to the face would lean by that
+        // (an equatorial face with a substyle across it, split by a thick plate).
+        const double declination =
+            std::fabs(record.Declination) <= kHeldZeroDeclination ? 0.0 : record.Declination;
         design.face = {true,
                        extension.south,
-                       Degrees(RadToDeg(record.Declination)),
+                       Degrees(RadToDeg(declination)),
                        Degrees(extension.reclinationDeg),
                        extension.nodusHeightMm,
                        extension.sunlitOnly};
