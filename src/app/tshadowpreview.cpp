@@ -105,8 +105,7 @@ void TShadowPreview::ShowNow() {
     QDateTime utc = Now();
     verify::ClockMoment m = MomentOf(utc);
     verify::ClockMoment standard = verify::AddMinutes(m, zone.utcOffsetMinutes);
-    int day = verify::DayOfYear(standard);
-    bool summer = day >= 91 && day <= 272;
+    const bool summer = verify::KeepsSummerTime(zone, verify::DayOfYear(standard));
     SetMoment(verify::AddMinutes(standard, summer ? zone.summerShiftMinutes : 0));
 }
 

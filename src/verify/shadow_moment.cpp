@@ -89,10 +89,14 @@ ClockMoment AddMinutes(const ClockMoment& moment, long long minutes) {
     return m;
 }
 
+bool KeepsSummerTime(const ZoneClock& zone, int day) {
+    return (day >= 91 && day <= 272) != zone.south;
+}
+
 ShadowMoment ShadowAt(const ShadowModel& model, const DialClock& clock, int hourNumberOffset,
                       FacePoint styleFoot, const ZoneClock& zone, const ClockMoment& moment) {
     const int day = DayOfYear(moment);
-    const bool summer = day >= 91 && day <= 272;
+    const bool summer = KeepsSummerTime(zone, day);
     const double clockHours = moment.hour + moment.minute / 60.0;
     const double universal =
         clockHours - (zone.utcOffsetMinutes + (summer ? zone.summerShiftMinutes : 0)) / 60.0;

@@ -34,11 +34,16 @@ int DayOfYear(const ClockMoment& moment);
 ClockMoment AddMinutes(const ClockMoment& moment, long long minutes);
 
 // The zone's clock: its offset from UTC, and the shift of its summer time, which is kept on the
-// days 91 to 272 as the program's observation tools count them.
+// days 91 to 272 as the program's observation tools count them, in the southern hemisphere on
+// the other days of the year.
 struct ZoneClock {
     int utcOffsetMinutes = 60;
     int summerShiftMinutes = 60;
+    bool south = false;
 };
+
+// Whether the zone keeps its summer time on `day` (1..366).
+bool KeepsSummerTime(const ZoneClock& zone, int day);
 
 struct ShadowMoment {
     SunPlace sun;
