@@ -225,5 +225,39 @@ TEST(PlaneFullSize, AFaceDecliningNothingLooksStraightAtTheEquator) {
     EXPECT_EQ(FaceOrientationOf(south.wall, south.face).facingAzimuthDeg, 0);
 }
 
+// A vertical south wall at 23.45 N with the plane's options, which the dialog accepts: the
+// original gnomon has no length there, so the fitting rule lays the dial out (it drew an empty
+// frame, and every full-size output refused it, "only where the sun shines" as a face the sun
+// never lights).
+TEST(PlaneFullSize, AWallAtTheTropicWithThePlanesOptionsIsDrawn) {
+    for (const bool sunlitOnly : {false, true}) {
+        SCOPED_TRACE(sunlitOnly ? "only where the sun shines" : "the whole dial");
+        TPropertiesModel model;
+        model.UsePlane = true;
+        model.EdLatitudUni = "23";
+        model.EdLatitudDec = "45";
+        model.EdDeclinacionUni = "0";
+        model.EdDeclinacionDec = "0";
+        model.CheckSoloSoleado = sunlitOnly;
+        TDialData record{};
+        FailOnMessage messages;
+        ASSERT_TRUE(ComputeDialFromProperties(messages, model, record));
+        const DialDesign design = DialDesignOf(record, HourNumbering::PlusTwo);
+        EXPECT_FALSE(DrawsOriginalWall(design.wall, design.face));
+        const NodusPlacement nodus = NodusPlacementOf(GeometryOf(design, FullSizeFrameOf(design)));
+        EXPECT_TRUE(nodus.sunReachesFace);
+        EXPECT_GT(nodus.height, 0);
+        const FullSizeDial dial = ComputeFullSizeDial(record, 2);
+        EXPECT_GT(dial.mounting.rodLengthMm, 0);
+        int hourLines = 0, clockHourCurves = 0;
+        for (const PolylineMm& line : dial.drawing.lines) {
+            hourLines += line.role == LineRole::HourLine;
+            clockHourCurves += line.role == LineRole::ClockHourCurve;
+        }
+        EXPECT_GE(hourLines, 8);
+        EXPECT_GE(clockHourCurves, 8);
+    }
+}
+
 }  // namespace
 }  // namespace meridia::fullsize
