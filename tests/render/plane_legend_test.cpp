@@ -78,5 +78,48 @@ TEST(PlaneLegend, TheOriginalWallsLegendIsUnchanged) {
     EXPECT_EQ(PlaneLegendText(design), "");
 }
 
+// The substyle's line on the page of a dial drawn by projection reads as the original wall's
+// and the mounting sheet's: its size from the vertical and the side in words, none straight
+// down or up (it printed "-0.00" on a north-facing wall in the south and "-180.00" on a
+// horizontal dial). A vertical decliner drawn for a nodus height of its own gives the original
+// formula's angle and side.
+TEST(PlaneLegend, TheSubstyleIsGivenByItsSizeAndSide) {
+    struct Case {
+        const char* situation;
+        double latitude;  // north +
+        double declination;
+        double reclination;
+        double nodusHeightMm;
+        std::string line;
+    };
+    const double east = std::atan(std::sin(DegToRad(30)) / std::tan(DegToRad(45))) * 180 / kPi;
+    const Case cases[] = {
+        {"horizontal dial at 52 N", 52, 0, 90, 0, "Ang. Subestilar:     180.00 º"},
+        {"north-facing wall at 34 S", -34, 0, 0, 0, "Ang. Subestilar:       0.00 º"},
+        {"wall at 45 N declining 30 E, a nodus height given", 45, 30, 0, 150,
+         "Ang. Subestilar: " + FormatLegendValue(east) + " º a la izquierda"},
+        {"wall at 45 N declining 30 W, a nodus height given", 45, -30, 0, 150,
+         "Ang. Subestilar: " + FormatLegendValue(east) + " º a la derecha"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        DialDesign design = Sydney();
+        design.wall.latitude = Radians(DegToRad(std::fabs(c.latitude)));
+        design.face.south = c.latitude < 0;
+        design.face.declination = Degrees(c.declination);
+        design.face.reclination = Degrees(c.reclination);
+        design.face.nodusHeightMm = c.nodusHeightMm;
+        const Frame frame{1400, 1000, 700, 0};
+        RecordingCanvas page{2400, 3300};
+        TPrintMargins margins;
+        margins.Side = 50;
+        DrawPrinterLegend(page, design, margins, &frame);
+        const auto texts = page.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end());
+        EXPECT_FALSE(Contains(page, "-0.00")) << c.line;
+        EXPECT_FALSE(Contains(page, "-180.00")) << c.line;
+    }
+}
+
 }  // namespace
 }  // namespace meridia
