@@ -7,6 +7,11 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "document/dial_data.h"
+#include "document/message_sink.h"
+#include "document/properties_logic.h"
+#include "document/properties_model.h"
+#include "layout/dial_design.h"
 #include "layout/face_dial.h"
 #include "output/recording_canvas.h"
 #include "render/printed_page.h"
@@ -118,6 +123,58 @@ TEST(PlaneLegend, TheSubstyleIsGivenByItsSizeAndSide) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end());
         EXPECT_FALSE(Contains(page, "-0.00")) << c.line;
         EXPECT_FALSE(Contains(page, "-180.00")) << c.line;
+    }
+}
+
+class FailOnMessage : public MessageSink {
+  public:
+    void ShowMessage(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+// The dialog's substyle angle (and the record's) is the page's and the mounting sheet's
+// direction from the style's foot, not only its line: 180 on a horizontal dial, beyond 90 where
+// the substyle runs up the face (it gave 0 and 26.57 for lines that run up from the foot).
+TEST(PlaneLegend, TheDialogsSubstyleIsThePagesDirection) {
+    struct Case {
+        const char* situation;
+        const char* latitude;
+        bool north;
+        const char* declination;
+        bool west;
+        const char* reclination;
+    };
+    const Case cases[] = {
+        {"horizontal dial at 52 N", "52", true, "0", false, "90"},
+        {"wall facing the pole at 45 N, 150 E", "45", true, "150", false, "0"},
+        {"face leaning forward 60 degrees at 10 N", "10", true, "0", false, "-60"},
+        {"face reclined 40 degrees at 45 N, 30 E", "45", true, "30", false, "40"},
+        {"vertical wall at 45 N, 30 W", "45", true, "30", true, "0"},
+        {"wall facing the pole at 34 S, 150 W", "34", false, "150", true, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        TPropertiesModel model;
+        model.UsePlane = true;
+        model.N = c.north;
+        model.EdLatitudUni = c.latitude;
+        model.EdLatitudDec = "0";
+        model.EdDeclinacionUni = c.declination;
+        model.EdDeclinacionDec = "0";
+        model.ED = !c.west;
+        model.WD = c.west;
+        model.EdReclinacion = c.reclination;
+        TDialData record{};
+        FailOnMessage messages;
+        ASSERT_TRUE(ComputeDialFromProperties(messages, model, record));
+        const DialDesign design = DialDesignOf(record, HourNumbering::PlusTwo);
+        const NodusPlacement nodus =
+            NodusPlacementOf(GeometryOf(design, Frame{1400, 1000, 700, 0}));
+        ASSERT_TRUE(nodus.hasSubstyle);
+        const DrawingPoint d = nodus.substyleDirection;
+        const double page = std::atan2(-d.x, d.y) * 180 / kPi;
+        const double dialog = std::stod(model.EdSubestilar);
+        EXPECT_NEAR(std::remainder(dialog - page, 360.0), 0, 1e-3) << dialog << " " << page;
+        EXPECT_NEAR(RadToDeg(record.SubstyleAngle), dialog, 1e-3);
     }
 }
 
