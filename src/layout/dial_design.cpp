@@ -13,8 +13,9 @@ namespace meridia {
 
 namespace {
 
-// Radians: the declination a record holds for one typed as 0, within its 6-byte real.
-constexpr double kHeldZeroDeclination = 1.0000001e-08;
+// Radians: the declination, and on another plane the latitude, that a record holds for one
+// typed as 0, within its 6-byte real.
+constexpr double kHeldZero = 1.0000001e-08;
 
 }  // namespace
 
@@ -33,7 +34,10 @@ DialDesign DialDesignOf(const TDialData& record, HourNumbering numbering) {
         // the face itself declines 0, or a style square to the face would lean by that
         // (an equatorial face with a substyle across it, split by a thick plate).
         const double declination =
-            std::fabs(record.Declination) <= kHeldZeroDeclination ? 0.0 : record.Declination;
+            std::fabs(record.Declination) <= kHeldZero ? 0.0 : record.Declination;
+        // So is a latitude of 0: the equator's horizontal dial is polar, its walls facing
+        // north and south equatorial (the style had its foot some 17 000 km away).
+        if (std::fabs(record.Latitude) <= kHeldZero) design.wall.latitude = Radians(0.0);
         design.face = {true,
                        extension.south,
                        Degrees(RadToDeg(declination)),

@@ -259,5 +259,35 @@ TEST(PlaneFullSize, AWallAtTheTropicWithThePlanesOptionsIsDrawn) {
     }
 }
 
+// At the equator, which the record holds as 1e-8 rad, a horizontal face holds the earth's axis
+// and a wall facing north or south stands square to it: a plate parallel to the first, a rod
+// square to the others, on a template of a few sheets (the horizontal dial's style met the face
+// some 17 000 km away, and its template was refused as 128 million sheets).
+TEST(PlaneFullSize, TheEquatorsFacesArePolarAndEquatorial) {
+    struct Case {
+        const char* situation;
+        const char* declination;
+        const char* reclination;
+        GnomonBuild build;
+    };
+    const Case cases[] = {
+        {"horizontal dial", "0", "90", GnomonBuild::ParallelPlate},
+        {"wall facing south", "0", "0", GnomonBuild::SquareRod},
+        {"wall facing north", "180", "0", GnomonBuild::SquareRod},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const TDialData record = RecordOfFace("0", true, c.declination, c.reclination);
+        const DialDesign design = DialDesignOf(record, HourNumbering::PlusTwo);
+        const NodusPlacement nodus = NodusPlacementOf(GeometryOf(design, FullSizeFrameOf(design)));
+        EXPECT_EQ(nodus.hasStyleFoot, c.build != GnomonBuild::ParallelPlate);
+        EXPECT_EQ(nodus.hasSubstyle, c.build != GnomonBuild::SquareRod);
+        const FullSizeDial dial = ComputeFullSizeDial(record, 2);
+        EXPECT_EQ(GnomonBuildOf(dial.mounting), c.build);
+        EXPECT_LT(dial.mounting.gnomonLengthMm, 1000);
+        EXPECT_NO_THROW(PlanTemplate(dial, TilingOptions{}, false));
+    }
+}
+
 }  // namespace
 }  // namespace meridia::fullsize
