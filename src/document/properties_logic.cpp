@@ -211,8 +211,11 @@ CheckedInput CheckInput(const TPropertiesModel& model, TDialData& record) {
 }
 
 // The style's height above a face and its substyle's angle from the line of steepest slope
-// (positive towards the face's right, as the wall's declining east), degrees; the face at
-// latitude phi (north positive), looking to `azimuth` raised `reclination`, all degrees.
+// down the face, degrees: the substyle's direction from the style's foot towards the nodus's
+// foot, positive to the left as one faces the dial (as the original wall's declining east);
+// beyond 90 where it runs up the face, as on a face that looks towards the pole (a horizontal
+// dial's is 180). The face at latitude phi (north positive), looking to `azimuth` raised
+// `reclination`, all degrees.
 void PlaneStyle(double phi, double azimuth, double reclination, double& style, double& substyle) {
     const double p = DegToRad(phi), a = DegToRad(azimuth), r = DegToRad(reclination);
     const double n[3] = {std::cos(r) * std::sin(a), std::cos(r) * std::cos(a), std::sin(r)};
@@ -223,7 +226,19 @@ void PlaneStyle(double phi, double azimuth, double reclination, double& style, d
     auto dot = [&](const double* v) { return v[0] * pole[0] + v[1] * pole[1] + v[2] * pole[2]; };
     style = RadToDeg(GuardedArcSin(std::fabs(dot(n))));
     const double along = dot(u), across = dot(x);
-    substyle = along == 0 ? 90 : RadToDeg(std::atan(across / along));
+    // From the style's foot the substyle runs against the pole's direction on the face where
+    // the face looks away from the pole, along it where the face looks towards it.
+    // (A polar face holds the style: its substyle is the line itself, as before.)
+    const double toward = dot(n) > 1e-9 ? -1 : 1;
+    if (along == 0 && across == 0)
+        substyle = 90;
+    else if (toward * along > 0)
+        substyle = RadToDeg(std::atan(across / along));
+    else
+        substyle = RadToDeg(std::atan2(toward * across, toward * along));
+    // Half a turn either way is the same line, straight up (a face declining 0 is held as
+    // declining 1e-8 rad, a few 1e-7 degrees off it).
+    if (std::fabs(substyle) > 180 - 1e-6) substyle = 180;
 }
 
 // A value in the fewest digits that read back as it ("40.5", "-12").

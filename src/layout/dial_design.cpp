@@ -7,7 +7,17 @@
 #include "document/windows1252.h"
 #include "layout/dial_drawing.h"
 
+#include <cmath>
+
 namespace meridia {
+
+namespace {
+
+// Radians: the declination, and on another plane the latitude, that a record holds for one
+// typed as 0, within its 6-byte real.
+constexpr double kHeldZero = 1.0000001e-08;
+
+}  // namespace
 
 DialDesign DialDesignOf(const TDialData& record, HourNumbering numbering) {
     // The document's time zone and sun; without its options block the original dial's: the
@@ -20,9 +30,17 @@ DialDesign DialDesignOf(const TDialData& record, HourNumbering numbering) {
     DialDesign design;
     design.wall = DialWallOf(record);
     if (extension.plane) {
+        // The record holds a face that looks straight at the equator as declining 1e-8 rad;
+        // the face itself declines 0, or a style square to the face would lean by that
+        // (an equatorial face with a substyle across it, split by a thick plate).
+        const double declination =
+            std::fabs(record.Declination) <= kHeldZero ? 0.0 : record.Declination;
+        // So is a latitude of 0: the equator's horizontal dial is polar, its walls facing
+        // north and south equatorial (the style had its foot some 17 000 km away).
+        if (std::fabs(record.Latitude) <= kHeldZero) design.wall.latitude = Radians(0.0);
         design.face = {true,
                        extension.south,
-                       Degrees(RadToDeg(record.Declination)),
+                       Degrees(RadToDeg(declination)),
                        Degrees(extension.reclinationDeg),
                        extension.nodusHeightMm,
                        extension.sunlitOnly};

@@ -438,7 +438,7 @@ bool DrawsOriginalWall(const DialWall& wall, const DialFace& face) {
     if (!face.fromBlock) return true;
     const double latitude = wall.latitude.value / kDegree;
     return !face.south && face.reclination.value == 0 && std::fabs(face.declination.value) <= 88 &&
-           latitude >= 23.45 - 1e-9 && latitude <= 80 + 1e-9 && face.nodusHeightMm == 0 &&
+           latitude > 23.45 + 1e-9 && latitude <= 80 + 1e-9 && face.nodusHeightMm == 0 &&
            !face.sunlitOnly;
 }
 

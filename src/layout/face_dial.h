@@ -21,7 +21,8 @@ namespace meridia {
 
 // Whether the original construction draws the geometry: a record without a plane block, or one
 // whose plane and gnomon the original dialog could have given (a vertical wall in the north
-// between 23.45 and 80 degrees, declining up to 88 degrees, the drawn gnomon) and without "only
+// above 23.45 and up to 80 degrees, declining up to 88 degrees, the drawn gnomon: at 23.45 the
+// original gnomon has no length) and without "only
 // where the sun shines". Those dials are drawn exactly as they always were.
 bool DrawsOriginalWall(const DialWall& wall, const DialFace& face);
 bool DrawsOriginalWall(const DialGeometry& geometry);

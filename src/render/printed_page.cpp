@@ -24,11 +24,20 @@ std::string GnomonLengthText(const DialDesign& design) {
     return FormatLegendValue(NAN);
 }
 
+// The substyle's angle from the vertical, degrees, as the page gives it: its size, and the side
+// in words (positive turns it to the left as one faces the wall); no side straight down or up.
+void SubstyleTexts(double degrees, std::string& substyle, std::string& side) {
+    substyle = FormatLegendValue(std::fabs(degrees));
+    side = !(std::fabs(degrees) >= 0.005) || std::fabs(degrees) > 179.995 ? std::string()
+           : degrees > 0 ? Translate("PrinterLegend", "a la izquierda")
+                         : Translate("PrinterLegend", "a la derecha");
+}
+
 // The gnomon of a dial drawn by projection in `frame`: the style's length from its foot to the
 // nodus in cm (the nodus height on a polar face), its height above the face and the substyle's
 // angle, degrees.
 void ProjectedGnomon(const DialDesign& design, const Frame& frame, std::string& length,
-                     std::string& style, std::string& substyle) {
+                     std::string& style, std::string& substyle, std::string& side) {
     const NodusPlacement nodus = NodusPlacementOf(GeometryOf(design, frame));
     const double cmPerUnit = frame.height > 0 ? design.dialHeightCm / frame.height : NAN;
     double l = nodus.height;
@@ -38,7 +47,10 @@ void ProjectedGnomon(const DialDesign& design, const Frame& frame, std::string& 
     length = FormatLegendValue(l * cmPerUnit);
     style = FormatLegendValue(nodus.styleHeightDeg);
     const DrawingPoint d = nodus.substyleDirection;
-    substyle = FormatLegendValue(nodus.hasSubstyle ? std::atan2(-d.x, d.y) * 180 / kPi : NAN);
+    if (nodus.hasSubstyle)
+        SubstyleTexts(std::atan2(-d.x, d.y) * 180 / kPi, substyle, side);
+    else
+        substyle = FormatLegendValue(NAN);
 }
 
 std::string Fixed2(double value) {
@@ -88,17 +100,12 @@ void DrawPrinterLegend(Canvas& canvas, const DialDesign& design, const TPrintMar
     const std::string plane = PlaneLegendText(design);
     std::string gnomon, style, substyle, side;
     if (!plane.empty() && frame) {
-        ProjectedGnomon(design, *frame, gnomon, style, substyle);
+        ProjectedGnomon(design, *frame, gnomon, style, substyle, side);
     } else {
         gnomon = GnomonLengthText(design);
         style = FormatLegendValue(design.wall.styleAngle.value * 180 / kPi);
-        const double substyleDegrees = design.wall.substyleAngle.value * 180 / kPi;
-        // The substyle's side in words, as the mounting sheet gives it: positive turns it to
-        // the left as one faces the wall.
-        substyle = FormatLegendValue(std::fabs(substyleDegrees));
-        side = !(std::fabs(substyleDegrees) >= 0.005) ? std::string()
-               : substyleDegrees > 0                  ? Translate("PrinterLegend", "a la izquierda")
-                                                      : Translate("PrinterLegend", "a la derecha");
+        // The substyle's side in words, as the mounting sheet gives it.
+        SubstyleTexts(design.wall.substyleAngle.value * 180 / kPi, substyle, side);
     }
 
     int right = pageWidth - margins.Side;

@@ -16,7 +16,8 @@ namespace meridia::verify {
 
 ZoneClock ZoneClockOf(const TDialData& record) {
     const TDialExtension extension = DialExtensionOf(record);
-    return {extension.utcOffsetMinutes, extension.summerShiftMinutes, extension.south};
+    return {extension.utcOffsetMinutes, extension.summerShiftMinutes,
+            extension.plane && extension.south};
 }
 
 namespace {

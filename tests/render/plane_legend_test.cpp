@@ -7,6 +7,11 @@
 #include <string>
 
 #include "astro/angles.h"
+#include "document/dial_data.h"
+#include "document/message_sink.h"
+#include "document/properties_logic.h"
+#include "document/properties_model.h"
+#include "layout/dial_design.h"
 #include "layout/face_dial.h"
 #include "output/recording_canvas.h"
 #include "render/printed_page.h"
@@ -76,6 +81,101 @@ TEST(PlaneLegend, TheOriginalWallsLegendIsUnchanged) {
     // With the plane block, a wall the original dialog could give is still the original.
     design.face.fromBlock = true;
     EXPECT_EQ(PlaneLegendText(design), "");
+}
+
+// The substyle's line on the page of a dial drawn by projection reads as the original wall's
+// and the mounting sheet's: its size from the vertical and the side in words, none straight
+// down or up (it printed "-0.00" on a north-facing wall in the south and "-180.00" on a
+// horizontal dial). A vertical decliner drawn for a nodus height of its own gives the original
+// formula's angle and side.
+TEST(PlaneLegend, TheSubstyleIsGivenByItsSizeAndSide) {
+    struct Case {
+        const char* situation;
+        double latitude;  // north +
+        double declination;
+        double reclination;
+        double nodusHeightMm;
+        std::string line;
+    };
+    const double east = std::atan(std::sin(DegToRad(30)) / std::tan(DegToRad(45))) * 180 / kPi;
+    const Case cases[] = {
+        {"horizontal dial at 52 N", 52, 0, 90, 0, "Ang. Subestilar:     180.00 º"},
+        {"north-facing wall at 34 S", -34, 0, 0, 0, "Ang. Subestilar:       0.00 º"},
+        {"wall at 45 N declining 30 E, a nodus height given", 45, 30, 0, 150,
+         "Ang. Subestilar: " + FormatLegendValue(east) + " º a la izquierda"},
+        {"wall at 45 N declining 30 W, a nodus height given", 45, -30, 0, 150,
+         "Ang. Subestilar: " + FormatLegendValue(east) + " º a la derecha"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        DialDesign design = Sydney();
+        design.wall.latitude = Radians(DegToRad(std::fabs(c.latitude)));
+        design.face.south = c.latitude < 0;
+        design.face.declination = Degrees(c.declination);
+        design.face.reclination = Degrees(c.reclination);
+        design.face.nodusHeightMm = c.nodusHeightMm;
+        const Frame frame{1400, 1000, 700, 0};
+        RecordingCanvas page{2400, 3300};
+        TPrintMargins margins;
+        margins.Side = 50;
+        DrawPrinterLegend(page, design, margins, &frame);
+        const auto texts = page.Texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), c.line), texts.end());
+        EXPECT_FALSE(Contains(page, "-0.00")) << c.line;
+        EXPECT_FALSE(Contains(page, "-180.00")) << c.line;
+    }
+}
+
+class FailOnMessage : public MessageSink {
+  public:
+    void ShowMessage(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+// The dialog's substyle angle (and the record's) is the page's and the mounting sheet's
+// direction from the style's foot, not only its line: 180 on a horizontal dial, beyond 90 where
+// the substyle runs up the face (it gave 0 and 26.57 for lines that run up from the foot).
+TEST(PlaneLegend, TheDialogsSubstyleIsThePagesDirection) {
+    struct Case {
+        const char* situation;
+        const char* latitude;
+        bool north;
+        const char* declination;
+        bool west;
+        const char* reclination;
+    };
+    const Case cases[] = {
+        {"horizontal dial at 52 N", "52", true, "0", false, "90"},
+        {"wall facing the pole at 45 N, 150 E", "45", true, "150", false, "0"},
+        {"face leaning forward 60 degrees at 10 N", "10", true, "0", false, "-60"},
+        {"face reclined 40 degrees at 45 N, 30 E", "45", true, "30", false, "40"},
+        {"vertical wall at 45 N, 30 W", "45", true, "30", true, "0"},
+        {"wall facing the pole at 34 S, 150 W", "34", false, "150", true, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        TPropertiesModel model;
+        model.UsePlane = true;
+        model.N = c.north;
+        model.EdLatitudUni = c.latitude;
+        model.EdLatitudDec = "0";
+        model.EdDeclinacionUni = c.declination;
+        model.EdDeclinacionDec = "0";
+        model.ED = !c.west;
+        model.WD = c.west;
+        model.EdReclinacion = c.reclination;
+        TDialData record{};
+        FailOnMessage messages;
+        ASSERT_TRUE(ComputeDialFromProperties(messages, model, record));
+        const DialDesign design = DialDesignOf(record, HourNumbering::PlusTwo);
+        const NodusPlacement nodus =
+            NodusPlacementOf(GeometryOf(design, Frame{1400, 1000, 700, 0}));
+        ASSERT_TRUE(nodus.hasSubstyle);
+        const DrawingPoint d = nodus.substyleDirection;
+        const double page = std::atan2(-d.x, d.y) * 180 / kPi;
+        const double dialog = std::stod(model.EdSubestilar);
+        EXPECT_NEAR(std::remainder(dialog - page, 360.0), 0, 1e-3) << dialog << " " << page;
+        EXPECT_NEAR(RadToDeg(record.SubstyleAngle), dialog, 1e-3);
+    }
 }
 
 }  // namespace

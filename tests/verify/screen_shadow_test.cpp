@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "astro/solar_model.h"
 #include "document/dial_families.h"
 #include "render/dial_layout.h"
 #include "verify/dial_check.h"
@@ -150,6 +151,41 @@ TEST(ScreenShadow, TheStylesShadowStartsAtTheStylesFoot) {
         // the face (the face's vertical on a south-facing polar plane).
         EXPECT_NEAR(p.foot.x, p.point->x, 1e-4) << hour;
         EXPECT_GT(std::fabs(p.foot.y - p.point->y), 10) << hour;
+    }
+}
+
+// The preview's clock keeps the zone's summer time in the dial's own hemisphere: Sydney's from
+// October to March, a zone of the same offset in the north from April to September. On each
+// day the clock of standard time is 12:00, and the sun there is that of universal 2:00 at
+// 151.21 degrees east (the southern clock was read an hour off on both days).
+TEST(ScreenShadow, TheClockKeepsSummerTimeInTheDialsHemisphere) {
+    struct Case {
+        const char* situation;
+        bool north;
+        ClockMoment moment;  // 12:00 standard time on the zone's clock
+    };
+    const Case cases[] = {
+        {"Sydney in January, summer time", false, {2027, 1, 15, 13, 0}},
+        {"Sydney in July, standard time", false, {2027, 7, 15, 12, 0}},
+        {"33.87 N in January, standard time", true, {2027, 1, 15, 12, 0}},
+        {"33.87 N in July, summer time", true, {2027, 7, 15, 13, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const TDialData record = RecordOnFace({c.situation, true, [&](auto& m) {
+                                                   m.EdLatitudUni = "33";
+                                                   m.EdLatitudDec = "87";
+                                                   m.N = c.north;
+                                                   m.EdLongitudUni = "151";
+                                                   m.EdLongitudDec = "21";
+                                                   m.E = true;
+                                                   m.W = false;
+                                                   m.EdHusoHorario = "+10:00";
+                                                   m.CheckHorarioVerano = true;
+                                               }});
+        const ScreenShadow s = ScreenShadowOf(record, HourNumbering::PlusTwo, 700, 500, c.moment);
+        const double e = FitsSolarModel().EquationOfTime(DayOfYear(c.moment));
+        EXPECT_NEAR(s.moment.solarTime, 2 + 151.21 / 15 + e / 60, 1e-6);
     }
 }
 
