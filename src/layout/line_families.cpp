@@ -132,6 +132,26 @@ double OwnDateDeclination(const DialGeometry& geometry, double day) {
     return (geometry.sun->Declination(d) + geometry.sun->Declination(d + 1)) / 2;
 }
 
+bool MorningOnTheRight(const DialGeometry& geometry) {
+    const SubstyleLine line = SubstyleLineOf(geometry);
+    if (!line.exists) return false;
+    double phi = 0;
+    const ShadowFace face = FamiliesFace(geometry, phi);
+    // The equinox shadow runs straight across the substyle, one way all day: the way it goes
+    // between two lit hours is the way of the whole day.
+    std::optional<DrawingPoint> previous;
+    for (int degree = -180; degree <= 180; ++degree) {
+        std::optional<DrawingPoint> p = NodusShadow(face, SunDirection(phi, 0, DegToRad(degree)));
+        if (p && previous) {
+            const double moved =
+                (p->x - previous->x) * line.across.x + (p->y - previous->y) * line.across.y;
+            if (moved != 0) return moved < 0;
+        }
+        previous = p;
+    }
+    return false;
+}
+
 void ComputeOwnDateLines(const DialGeometry& geometry, DialDrawing& drawing) {
     for (const OwnDate& date : geometry.families.dates) {
         if (!OwnDateProblem(date).empty()) continue;
@@ -191,7 +211,9 @@ void ComputeMotto(const DialGeometry& geometry, DialDrawing& drawing) {
             break;
     }
     // Letter by letter (each UTF-8 character whole), upright, along the arc about the foot
-    // through the bottom's middle.
+    // through the bottom's middle; a dial drawn by projection takes the top edge's middle, where
+    // its frame need not hold a foot.
+    const double centreX = DrawsOriginalWall(geometry) ? geometry.frame.footX : w / 2;
     std::vector<std::string> letters;
     for (std::size_t i = 0; i < motto.size();) {
         std::size_t n = 1;
@@ -206,9 +228,8 @@ void ComputeMotto(const DialGeometry& geometry, DialDrawing& drawing) {
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (letters[i] == " ") continue;
         const double angle = first + step * static_cast<double>(i);
-        drawing.AddLabel(
-            StrokeKind::Motto, letters[i],
-            {geometry.frame.footX + radius * std::sin(angle), radius * std::cos(angle)}, true);
+        drawing.AddLabel(StrokeKind::Motto, letters[i],
+                         {centreX + radius * std::sin(angle), radius * std::cos(angle)}, true);
     }
 }
 

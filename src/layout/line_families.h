@@ -63,4 +63,10 @@ void ComputeZodiacSigns(const DialGeometry& geometry, DialDrawing& drawing);
 // day, the mean of the two days' either side of a half.
 double OwnDateDeclination(const DialGeometry& geometry, double day);
 
+// Whether the morning half of the dial lies right of the substyle line (SubstyleLineOf's
+// `across` side): the half whose hours come before the substyle's, which the shadow leaves as
+// the sun goes west. On a wall facing the equator in the north it is the left half, in the
+// south the right one. False where there is no substyle.
+bool MorningOnTheRight(const DialGeometry& geometry);
+
 }  // namespace meridia

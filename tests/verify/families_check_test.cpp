@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/dial_data.h"
 #include "document/dial_families.h"
@@ -14,7 +15,9 @@
 #include "document/properties_model.h"
 #include "fullsize/full_size_dial.h"
 #include "layout/dial_design.h"
+#include "layout/face_dial.h"
 #include "layout/line_families.h"
+#include "layout/thick_style.h"
 #include "verify/dial_check.h"
 #include "verify/face_record.h"
 
@@ -129,6 +132,87 @@ TEST(FamiliesCheck, ZodiacSignsStandAtTheEndsOfTheirMonthCurvesOnEveryFace) {
             EXPECT_LT(nearest, 0.02) << c.situation << " " << label.text;
         }
         EXPECT_GE(signs, 7) << c.situation << ": a sign at each month curve's end";
+    }
+}
+
+// The motto along its arc in the full-size outputs: centred on the dial whatever the face,
+// every letter on it, none bunched at an edge.
+TEST(FamiliesCheck, TheMottosArcIsCentredOnTheDialOnEveryFace) {
+    const FaceCase cases[] = {
+        {"the original wall at 40 N", false, [](auto& m) { m.EdLatitudUni = "40"; }},
+        {"horizontal dial at 52 N", true,
+         [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }},
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
+    };
+    TDialFamilies families;
+    families.motto = "HORA FUGIT";
+    families.mottoPlace = MottoPlace::Arc;
+    for (const FaceCase& c : cases) {
+        const TDialData record = RecordOnFace(c);
+        const DesignOnFace d = DrawDesignOnFace(
+            DialDesignOf(record, families, HourNumbering::PlusTwo), WorkingValuesOf(record));
+        std::vector<DrawingPoint> letters;
+        for (const DrawingLabel& label : d.drawing.labels)
+            if (label.kind == StrokeKind::Motto) letters.push_back(label.at);
+        ASSERT_EQ(letters.size(), 9u) << c.situation;
+        const double w = d.placement.width, h = d.placement.height;
+        EXPECT_NEAR(letters.front().x + letters.back().x, w, 1e-6 * w) << c.situation;
+        for (DrawingPoint p : letters) {
+            EXPECT_GT(p.x, 0.2 * w) << c.situation;
+            EXPECT_LT(p.x, 0.8 * w) << c.situation;
+            EXPECT_NEAR(std::hypot(p.x - w / 2, p.y), (1 - kMottoBottom) * h, 1e-6 * h)
+                << c.situation;
+        }
+    }
+}
+
+// Which side of the substyle the morning lies on, read by the shadow model: of two points just
+// either side of the substyle, the one on the morning side is lit at the earlier hour angle.
+TEST(FamiliesCheck, TheMorningHalfIsFoundOnEveryFaceAndHemisphere) {
+    const FaceCase cases[] = {
+        {"the original wall at 40 N, declining 25 W", false,
+         [](auto& m) {
+             m.EdLatitudUni = "40", m.EdDeclinacionUni = "25", m.WD = true, m.ED = false;
+         }},
+        {"south wall at 45 N drawn by projection", true, [](auto& m) { m.EdLatitudUni = "45"; }},
+        {"horizontal dial at 52 N", true,
+         [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }},
+        {"horizontal dial at 34 S", true,
+         [](auto& m) { m.EdLatitudUni = "34", m.N = false, m.EdReclinacion = "90"; }},
+        {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
+        {"polar face at 40 N", true,
+         [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }},
+        {"wall facing east at 45 N", true,
+         [](auto& m) { m.EdLatitudUni = "45", m.EdDeclinacionUni = "90"; }},
+        {"wall facing the pole at 50 N", true,
+         [](auto& m) { m.EdLatitudUni = "50", m.EdDeclinacionUni = "180"; }},
+    };
+    TDialFamilies families;
+    families.styleThicknessMm = 8;
+    for (const FaceCase& c : cases) {
+        const TDialData record = RecordOnFace(c);
+        const DialDesign design = DialDesignOf(record, families, HourNumbering::PlusTwo);
+        const DesignOnFace d = DrawDesignOnFace(design, WorkingValuesOf(record));
+        const DialGeometry geometry = GeometryOf(design, fullsize::FullSizeFrameOf(design));
+        const SubstyleLine line = SubstyleLineOf(geometry);
+        ASSERT_TRUE(line.exists) << c.situation;
+        const fullsize::MountingValues m =
+            fullsize::ComputeFullSizeDial(design, WorkingValuesOf(record)).mounting;
+        // Down the substyle from the foot to beyond the nodus's foot, and 5 mm either side.
+        const double ux = m.perpendicularFoot.x - m.foot.x, uy = m.perpendicularFoot.y - m.foot.y;
+        const double length = std::hypot(ux, uy);
+        const double along = m.substyleBothWays ? 0 : 1.5;
+        const FacePoint middle{m.foot.x + along * ux, m.foot.y + along * uy};
+        ASSERT_TRUE(m.substyleBothWays || length > 1) << c.situation;
+        auto sunAt = [&](double side) {
+            return d.model.SunFor(
+                {middle.x + side * 5 * line.across.x, middle.y + side * 5 * line.across.y});
+        };
+        // A wall facing the pole has its substyle at midnight: the hours either side are
+        // compared round the day.
+        const bool rightIsEarlier =
+            std::remainder(sunAt(+1).hourAngle - sunAt(-1).hourAngle, 360) < 0;
+        EXPECT_EQ(MorningOnTheRight(geometry), rightIsEarlier) << c.situation;
     }
 }
 
