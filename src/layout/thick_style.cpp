@@ -27,6 +27,14 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
     const double half = 0.5 * geometry.families.styleThicknessMm * geometry.unitsPerMm;
     if (!(half > 0) || !std::isfinite(half)) return;
     const Frame& frame = geometry.frame;
+    // The line through its point nearest the dial's middle: a face nearly parallel to the style
+    // has the foot far off (a horizontal dial at the equator, by millions of units), and the
+    // tolerance below would take every line for one along the substyle.
+    {
+        const double cx = frame.width / 2, cy = frame.height / 2;
+        const double off = (cx - foot.x) * across.x + (cy - foot.y) * across.y;
+        foot = {cx - off * across.x, cy - off * across.y};
+    }
     // Signed distance from the substyle line through the foot, positive on its right half.
     auto side = [&](DrawingPoint p) {
         return (p.x - foot.x) * across.x + (p.y - foot.y) * across.y;

@@ -268,6 +268,9 @@ TEST(FamiliesCheck, TheCheckReadsEachHalfThroughThePlatesEdgeOnEveryFace) {
          [](auto& m) { m.EdLatitudUni = "52", m.EdReclinacion = "90"; }},
         {"polar face at 40 N", true,
          [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }},
+        // Its style's foot lies millions of millimetres off the dial.
+        {"horizontal dial at the equator", true,
+         [](auto& m) { m.EdLatitudUni = "0", m.EdReclinacion = "90"; }},
         {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
         // Clock-hour curves that cross the substyle between two days: the cut lies on a chord.
         {"face at 52.73 S declining 111.7 W, reclined 50 degrees", true,
