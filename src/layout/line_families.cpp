@@ -223,7 +223,14 @@ void ComputeMotto(const DialGeometry& geometry, DialDrawing& drawing) {
         i += n;
     }
     const double radius = (1 - kMottoBottom) * h;
-    const double step = kMottoLetterAdvance * h / radius;
+    // A motto longer than the arc within the dial has its letters closer together: past the
+    // side edges (or past the horizontal) they would stand off the dial.
+    const double advance = kMottoLetterAdvance * h;
+    const double reach = std::min(centreX, w - centreX) - advance;
+    const double widest = reach > 0 ? std::asin(std::min(1.0, reach / radius)) : 0;
+    double step = advance / radius;
+    if (letters.size() > 1)
+        step = std::min(step, 2 * widest / static_cast<double>(letters.size() - 1));
     const double first = -0.5 * step * static_cast<double>(letters.size() - 1);
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (letters[i] == " ") continue;
