@@ -94,7 +94,11 @@ void ComputeHorizonHours(const DialGeometry& geometry, StrokeKind family, DialDr
             }
             return lit;
         };
-        bool numbered = false;
+        // The number goes at the drawn end nearest its solstice (above): the solstice's own
+        // where the line reaches it lit, else the end of the stretch that comes nearest (the
+        // face unlit there, or days without sunset or sunrise).
+        std::optional<DrawingPoint> numberAt;
+        double numberDelta = 0;
         auto stretch = [&](double from, double to) {
             std::optional<DrawingPoint> a = shadow(from), b = shadow(to);
             if (!a || !b) return;
@@ -102,11 +106,10 @@ void ComputeHorizonHours(const DialGeometry& geometry, StrokeKind family, DialDr
             if (!ClipToFrame(geometry.frame, p, q)) return;
             drawing.BeginStroke(family, hour);
             drawing.AddSegment(p, q, true);
-            bool labelHere = numberAtHigh ? to == hi : from == lo;
-            if (labelHere && !numbered) {
-                drawing.AddLabel(family, HourNumberText(hour, geometry.families.numerals),
-                                 numberAtHigh ? q : p);
-                numbered = true;
+            const double end = numberAtHigh ? to : from;
+            if (!numberAt || (numberAtHigh ? end > numberDelta : end < numberDelta)) {
+                numberAt = numberAtHigh ? q : p;
+                numberDelta = end;
             }
         };
         std::optional<double> start;
@@ -122,6 +125,8 @@ void ComputeHorizonHours(const DialGeometry& geometry, StrokeKind family, DialDr
             previous = delta;
         }
         if (start) stretch(*start, hi);
+        if (numberAt)
+            drawing.AddLabel(family, HourNumberText(hour, geometry.families.numerals), *numberAt);
     }
 }
 

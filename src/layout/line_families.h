@@ -19,7 +19,8 @@ void ComputeLineFamilies(const DialGeometry& geometry, DialDrawing& drawing);
 // The lines of one family, hours 13..23 (Italian) or 1..11 (Babylonian): each lit stretch
 // between the solstices' declinations of the geometry's sun model as one straight segment
 // clipped to the frame, with the line's number at its summer end (Italian) or its winter end
-// (Babylonian). A line the sun never draws on the face is left out.
+// (Babylonian), or where the sun does not reach that end, at the drawn end nearest it. A line
+// the sun never draws on the face is left out.
 // The month position of each curve with the sign the sun enters there rising, and falling
 // (placed at the curve's left and right ends).
 struct ZodiacCurve {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,40 @@ TEST(FamiliesCheck, TheCheckReadsEachHalfThroughThePlatesEdgeOnEveryFace) {
         const CheckReport thin = CheckDrawing(d.model, d.clock, d.placement, d.drawing);
         EXPECT_FALSE(thin.Passes()) << c.situation;
         EXPECT_GT(thin.worstMm, 3.9) << c.situation;
+    }
+}
+
+// Every Italian and Babylonian line drawn carries its number once, also where the sun lights
+// the face at neither solstice's end of it, or never sets or rises there on that day (polar
+// day and night).
+TEST(FamiliesCheck, EveryHorizonHourLineDrawnIsNumberedOnEveryFace) {
+    const FaceCase cases[] = {
+        {"the original wall at 80 N", false, [](auto& m) { m.EdLatitudUni = "80"; }},
+        {"the original wall at 45 N, declining 30 E", false,
+         [](auto& m) { m.EdLatitudUni = "45", m.EdDeclinacionUni = "30"; }},
+        {"horizontal dial at 70 N", true,
+         [](auto& m) { m.EdLatitudUni = "70", m.EdReclinacion = "90"; }},
+        {"north-facing wall at 75 S", true, [](auto& m) { m.EdLatitudUni = "75", m.N = false; }},
+    };
+    TDialFamilies families;
+    families.italianHours = families.babylonianHours = true;
+    for (const FaceCase& c : cases) {
+        const TDialData record = RecordOnFace(c);
+        const DesignOnFace d = DrawDesignOnFace(
+            DialDesignOf(record, families, HourNumbering::PlusTwo), WorkingValuesOf(record));
+        for (StrokeKind kind : {StrokeKind::ItalianHour, StrokeKind::BabylonianHour}) {
+            std::multiset<std::string> drawn, numbered;
+            std::set<int> hours;
+            for (const Stroke& stroke : d.drawing.strokes)
+                if (stroke.kind == kind && stroke.segmentCount > 0)
+                    hours.insert(static_cast<int>(stroke.hour));
+            for (int hour : hours) drawn.insert(std::to_string(hour));
+            for (const DrawingLabel& label : d.drawing.labels)
+                if (label.kind == kind) numbered.insert(label.text);
+            EXPECT_FALSE(drawn.empty()) << c.situation;
+            EXPECT_EQ(numbered, drawn)
+                << c.situation << (kind == StrokeKind::ItalianHour ? ": Italian" : ": Babylonian");
+        }
     }
 }
 
