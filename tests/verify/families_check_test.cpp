@@ -331,6 +331,48 @@ TEST(FamiliesCheck, EveryHorizonHourLineDrawnIsNumberedOnEveryFace) {
     }
 }
 
+// With a thick plate each Italian and Babylonian number and each date line's label moves with
+// its line: it stands at an end of a piece of its own line, also where that end lies on an edge.
+TEST(FamiliesCheck, AThickPlatesNumbersStayAtTheirLinesOnEveryFace) {
+    const FaceCase cases[] = {
+        {"horizontal dial at 45 N", true,
+         [](auto& m) { m.EdLatitudUni = "45", m.EdReclinacion = "90"; }},
+        {"horizontal dial at 34 S", true,
+         [](auto& m) { m.EdLatitudUni = "34", m.N = false, m.EdReclinacion = "90"; }},
+        {"the original wall at 40 N", false, [](auto& m) { m.EdLatitudUni = "40"; }},
+    };
+    TDialFamilies families;
+    families.italianHours = families.babylonianHours = true;
+    families.dates = SolsticeAndEquinoxDates();
+    families.styleThicknessMm = 8;
+    for (const FaceCase& c : cases) {
+        const TDialData record = RecordOnFace(c);
+        const DesignOnFace d = DrawDesignOnFace(
+            DialDesignOf(record, families, HourNumbering::PlusTwo), WorkingValuesOf(record));
+        int checked = 0;
+        for (const DrawingLabel& label : d.drawing.labels) {
+            const bool date = label.kind == StrokeKind::DateLine;
+            if (!date && label.kind != StrokeKind::ItalianHour &&
+                label.kind != StrokeKind::BabylonianHour)
+                continue;
+            double nearest = 1e300;
+            for (const Stroke& stroke : d.drawing.strokes) {
+                if (stroke.kind != label.kind ||
+                    (!date && std::to_string(static_cast<int>(stroke.hour)) != label.text))
+                    continue;
+                for (const Segment& s : d.drawing.SegmentsOf(stroke))
+                    for (DrawingPoint p : {s.from, s.to})
+                        nearest = std::min(nearest, std::hypot(p.x - label.at.x, p.y - label.at.y));
+            }
+            EXPECT_LT(nearest * d.placement.mmPerUnit, 0.01)
+                << c.situation << ": " << label.text << " at (" << label.at.x << ", " << label.at.y
+                << ")";
+            ++checked;
+        }
+        EXPECT_GT(checked, 10) << c.situation;
+    }
+}
+
 // The horizon hours are numbered in the dial's numerals: Roman ones write XIII..XXIII and I..XI.
 TEST(FamiliesCheck, HorizonHoursAreNumberedInTheDialsNumerals) {
     TDialFamilies families;
