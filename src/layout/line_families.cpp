@@ -142,19 +142,20 @@ bool MorningOnTheRight(const DialGeometry& geometry) {
     if (!line.exists) return false;
     double phi = 0;
     const ShadowFace face = FamiliesFace(geometry, phi);
-    // The equinox shadow runs straight across the substyle, one way all day: the way it goes
-    // between two lit hours is the way of the whole day.
-    std::optional<DrawingPoint> previous;
-    for (int degree = -180; degree <= 180; ++degree) {
-        std::optional<DrawingPoint> p = NodusShadow(face, SunDirection(phi, 0, DegToRad(degree)));
-        if (p && previous) {
-            const double moved =
-                (p->x - previous->x) * line.across.x + (p->y - previous->y) * line.across.y;
-            if (moved != 0) return moved < 0;
-        }
-        previous = p;
+    // The sides of the equinox shadow through the day, each hour weighed by how much of the
+    // morning (or, negative, the afternoon) it is: a wall facing the pole has its substyle at
+    // midnight, and the morning is the half after it. A face whose substyle stands at six
+    // (an east or a west wall) has the same half of the day on both sides: either will do.
+    double morningRight = 0;
+    for (int degree = -179; degree < 180; ++degree) {
+        const double h = DegToRad(degree);
+        std::optional<DrawingPoint> p = NodusShadow(face, SunDirection(phi, 0, h));
+        if (!p) continue;
+        const double side =
+            (p->x - line.foot.x) * line.across.x + (p->y - line.foot.y) * line.across.y;
+        if (side != 0) morningRight -= std::sin(h) * (side > 0 ? 1 : -1);
     }
-    return false;
+    return morningRight > 0;
 }
 
 void ComputeOwnDateLines(const DialGeometry& geometry, DialDrawing& drawing) {

@@ -65,9 +65,9 @@ void ComputeZodiacSigns(const DialGeometry& geometry, DialDrawing& drawing);
 double OwnDateDeclination(const DialGeometry& geometry, double day);
 
 // Whether the morning half of the dial lies right of the substyle line (SubstyleLineOf's
-// `across` side): the half whose hours come before the substyle's, which the shadow leaves as
-// the sun goes west. On a wall facing the equator in the north it is the left half, in the
-// south the right one. False where there is no substyle.
+// `across` side): the half where the shadow falls before noon. On a wall facing the equator in
+// the north it is the left half, in the south the right one; on a wall facing the pole, the
+// half after midnight. False where there is no substyle.
 bool MorningOnTheRight(const DialGeometry& geometry);
 
 }  // namespace meridia

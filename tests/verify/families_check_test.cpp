@@ -168,7 +168,8 @@ TEST(FamiliesCheck, TheMottosArcIsCentredOnTheDialOnEveryFace) {
 }
 
 // Which side of the substyle the morning lies on, read by the shadow model: of two points just
-// either side of the substyle, the one on the morning side is lit at the earlier hour angle.
+// either side of the substyle, the one on the morning side is lit before noon, or nearer
+// before it (on a wall facing the pole both lie near midnight, one before and one after).
 TEST(FamiliesCheck, TheMorningHalfIsFoundOnEveryFaceAndHemisphere) {
     const FaceCase cases[] = {
         {"the original wall at 40 N, declining 25 W", false,
@@ -183,8 +184,10 @@ TEST(FamiliesCheck, TheMorningHalfIsFoundOnEveryFaceAndHemisphere) {
         {"north-facing wall at 34 S", true, [](auto& m) { m.EdLatitudUni = "34", m.N = false; }},
         {"polar face at 40 N", true,
          [](auto& m) { m.EdLatitudUni = "40", m.EdReclinacion = "50"; }},
-        {"wall facing east at 45 N", true,
-         [](auto& m) { m.EdLatitudUni = "45", m.EdDeclinacionUni = "90"; }},
+        {"wall at 45 N declining 60 W", true,
+         [](auto& m) {
+             m.EdLatitudUni = "45", m.EdDeclinacionUni = "60", m.WD = true, m.ED = false;
+         }},
         {"wall facing the pole at 50 N", true,
          [](auto& m) { m.EdLatitudUni = "50", m.EdDeclinacionUni = "180"; }},
     };
@@ -209,11 +212,9 @@ TEST(FamiliesCheck, TheMorningHalfIsFoundOnEveryFaceAndHemisphere) {
             return d.model.SunFor(
                 {middle.x + side * 5 * line.across.x, middle.y + side * 5 * line.across.y});
         };
-        // A wall facing the pole has its substyle at midnight: the hours either side are
-        // compared round the day.
-        const bool rightIsEarlier =
-            std::remainder(sunAt(+1).hourAngle - sunAt(-1).hourAngle, 360) < 0;
-        EXPECT_EQ(MorningOnTheRight(geometry), rightIsEarlier) << c.situation;
+        const bool rightIsMorning =
+            std::sin(sunAt(+1).hourAngle * kDegree) < std::sin(sunAt(-1).hourAngle * kDegree);
+        EXPECT_EQ(MorningOnTheRight(geometry), rightIsMorning) << c.situation;
     }
 }
 
