@@ -5,13 +5,16 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "document/windows1252.h"
 #include "fileio/safe_file_writer.h"
 #include "output/aci_colour.h"
 #include "text/translate.h"
@@ -20,6 +23,39 @@ namespace meridia::fullsize {
 namespace {
 
 constexpr const char* kTextStyle = "Standard";
+
+// A text as DXF 2000 carries it: the file names no code page, so readers take its bytes for
+// Windows-1252; a character that code page lacks is written \U+XXXX (its UTF-16 units beyond
+// the first plane).
+std::string DxfText(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view character = utf8.substr(i, length);
+        i += length;
+        if (length == 1 || FitsWindows1252(character)) {
+            text += Utf8ToWindows1252(character);
+            continue;
+        }
+        unsigned code = lead & (length == 4 ? 0x07u : length == 3 ? 0x0Fu : 0x1Fu);
+        for (std::size_t k = 1; k < character.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
+        auto unit = [&](unsigned value) {
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\U+%04X", value);
+            text += escape;
+        };
+        if (code >= 0x10000) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code);
+        }
+    }
+    return text;
+}
 
 int OriginalLayerColour(Layer layer) {
     switch (layer) {
@@ -233,8 +269,8 @@ std::string MillimetreDxf(const FullSizeDrawing& d) {
             double x = label.at.x, y = h - (label.at.y + label.heightMm);
             DL_Attributes look = EntityLook(d, label.layer, TextFamilyOfLayer(label.layer), -1);
             dxf.writeText(*dw,
-                          DL_TextData(x, y, 0, x, y, 0, label.heightMm, 1.0, 0, 0, 0, label.text,
-                                      kTextStyle, 0.0),
+                          DL_TextData(x, y, 0, x, y, 0, label.heightMm, 1.0, 0, 0, 0,
+                                      DxfText(label.text), kTextStyle, 0.0),
                           look);
         }
         dw->sectionEnd();

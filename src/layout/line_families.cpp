@@ -94,7 +94,11 @@ void ComputeHorizonHours(const DialGeometry& geometry, StrokeKind family, DialDr
             }
             return lit;
         };
-        bool numbered = false;
+        // The number goes at the drawn end nearest its solstice (above): the solstice's own
+        // where the line reaches it lit, else the end of the stretch that comes nearest (the
+        // face unlit there, or days without sunset or sunrise).
+        std::optional<DrawingPoint> numberAt;
+        double numberDelta = 0;
         auto stretch = [&](double from, double to) {
             std::optional<DrawingPoint> a = shadow(from), b = shadow(to);
             if (!a || !b) return;
@@ -102,11 +106,10 @@ void ComputeHorizonHours(const DialGeometry& geometry, StrokeKind family, DialDr
             if (!ClipToFrame(geometry.frame, p, q)) return;
             drawing.BeginStroke(family, hour);
             drawing.AddSegment(p, q, true);
-            bool labelHere = numberAtHigh ? to == hi : from == lo;
-            if (labelHere && !numbered) {
-                drawing.AddLabel(family, HourNumberText(hour, geometry.families.numerals),
-                                 numberAtHigh ? q : p);
-                numbered = true;
+            const double end = numberAtHigh ? to : from;
+            if (!numberAt || (numberAtHigh ? end > numberDelta : end < numberDelta)) {
+                numberAt = numberAtHigh ? q : p;
+                numberDelta = end;
             }
         };
         std::optional<double> start;
@@ -122,6 +125,8 @@ void ComputeHorizonHours(const DialGeometry& geometry, StrokeKind family, DialDr
             previous = delta;
         }
         if (start) stretch(*start, hi);
+        if (numberAt)
+            drawing.AddLabel(family, HourNumberText(hour, geometry.families.numerals), *numberAt);
     }
 }
 
@@ -130,6 +135,27 @@ double OwnDateDeclination(const DialGeometry& geometry, double day) {
     int d = static_cast<int>(whole);
     if (day == whole) return geometry.sun->Declination(d);
     return (geometry.sun->Declination(d) + geometry.sun->Declination(d + 1)) / 2;
+}
+
+bool MorningOnTheRight(const DialGeometry& geometry) {
+    const SubstyleLine line = SubstyleLineOf(geometry);
+    if (!line.exists) return false;
+    double phi = 0;
+    const ShadowFace face = FamiliesFace(geometry, phi);
+    // The sides of the equinox shadow through the day, each hour weighed by how much of the
+    // morning (or, negative, the afternoon) it is: a wall facing the pole has its substyle at
+    // midnight, and the morning is the half after it. A face whose substyle stands at six
+    // (an east or a west wall) has the same half of the day on both sides: either will do.
+    double morningRight = 0;
+    for (int degree = -179; degree < 180; ++degree) {
+        const double h = DegToRad(degree);
+        std::optional<DrawingPoint> p = NodusShadow(face, SunDirection(phi, 0, h));
+        if (!p) continue;
+        const double side =
+            (p->x - line.foot.x) * line.across.x + (p->y - line.foot.y) * line.across.y;
+        if (side != 0) morningRight -= std::sin(h) * (side > 0 ? 1 : -1);
+    }
+    return morningRight > 0;
 }
 
 void ComputeOwnDateLines(const DialGeometry& geometry, DialDrawing& drawing) {
@@ -191,7 +217,9 @@ void ComputeMotto(const DialGeometry& geometry, DialDrawing& drawing) {
             break;
     }
     // Letter by letter (each UTF-8 character whole), upright, along the arc about the foot
-    // through the bottom's middle.
+    // through the bottom's middle; a dial drawn by projection takes the top edge's middle, where
+    // its frame need not hold a foot.
+    const double centreX = DrawsOriginalWall(geometry) ? geometry.frame.footX : w / 2;
     std::vector<std::string> letters;
     for (std::size_t i = 0; i < motto.size();) {
         std::size_t n = 1;
@@ -201,14 +229,20 @@ void ComputeMotto(const DialGeometry& geometry, DialDrawing& drawing) {
         i += n;
     }
     const double radius = (1 - kMottoBottom) * h;
-    const double step = kMottoLetterAdvance * h / radius;
+    // A motto longer than the arc within the dial has its letters closer together: past the
+    // side edges (or past the horizontal) they would stand off the dial.
+    const double advance = kMottoLetterAdvance * h;
+    const double reach = std::min(centreX, w - centreX) - advance;
+    const double widest = reach > 0 ? std::asin(std::min(1.0, reach / radius)) : 0;
+    double step = advance / radius;
+    if (letters.size() > 1)
+        step = std::min(step, 2 * widest / static_cast<double>(letters.size() - 1));
     const double first = -0.5 * step * static_cast<double>(letters.size() - 1);
     for (std::size_t i = 0; i < letters.size(); ++i) {
         if (letters[i] == " ") continue;
         const double angle = first + step * static_cast<double>(i);
-        drawing.AddLabel(
-            StrokeKind::Motto, letters[i],
-            {geometry.frame.footX + radius * std::sin(angle), radius * std::cos(angle)}, true);
+        drawing.AddLabel(StrokeKind::Motto, letters[i],
+                         {centreX + radius * std::sin(angle), radius * std::cos(angle)}, true);
     }
 }
 

@@ -19,7 +19,8 @@ void ComputeLineFamilies(const DialGeometry& geometry, DialDrawing& drawing);
 // The lines of one family, hours 13..23 (Italian) or 1..11 (Babylonian): each lit stretch
 // between the solstices' declinations of the geometry's sun model as one straight segment
 // clipped to the frame, with the line's number at its summer end (Italian) or its winter end
-// (Babylonian). A line the sun never draws on the face is left out.
+// (Babylonian), or where the sun does not reach that end, at the drawn end nearest it. A line
+// the sun never draws on the face is left out.
 // The month position of each curve with the sign the sun enters there rising, and falling
 // (placed at the curve's left and right ends).
 struct ZodiacCurve {
@@ -62,5 +63,11 @@ void ComputeZodiacSigns(const DialGeometry& geometry, DialDrawing& drawing);
 // The sun's declination in degrees on a date line's day (OwnDateDay): the model's for a whole
 // day, the mean of the two days' either side of a half.
 double OwnDateDeclination(const DialGeometry& geometry, double day);
+
+// Whether the morning half of the dial lies right of the substyle line (SubstyleLineOf's
+// `across` side): the half where the shadow falls before noon. On a wall facing the equator in
+// the north it is the left half, in the south the right one; on a wall facing the pole, the
+// half after midnight. False where there is no substyle.
+bool MorningOnTheRight(const DialGeometry& geometry);
 
 }  // namespace meridia

@@ -27,6 +27,14 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
     const double half = 0.5 * geometry.families.styleThicknessMm * geometry.unitsPerMm;
     if (!(half > 0) || !std::isfinite(half)) return;
     const Frame& frame = geometry.frame;
+    // The line through its point nearest the dial's middle: a face nearly parallel to the style
+    // has the foot far off (a horizontal dial at the equator, by millions of units), and the
+    // tolerance below would take every line for one along the substyle.
+    {
+        const double cx = frame.width / 2, cy = frame.height / 2;
+        const double off = (cx - foot.x) * across.x + (cy - foot.y) * across.y;
+        foot = {cx - off * across.x, cy - off * across.y};
+    }
     // Signed distance from the substyle line through the foot, positive on its right half.
     auto side = [&](DrawingPoint p) {
         return (p.x - foot.x) * across.x + (p.y - foot.y) * across.y;
@@ -89,8 +97,35 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
         at = moved(at, side(at) >= 0 ? 1 : -1);
     };
     for (HourNumber& number : drawing.numbers) movedText(number.at);
-    for (DrawingLabel& label : drawing.labels)
-        if (label.kind != StrokeKind::Motto) movedText(label.at);
+    for (DrawingLabel& label : drawing.labels) {
+        if (label.kind == StrokeKind::Motto) continue;
+        const bool ownLine =
+            (label.kind == StrokeKind::ItalianHour || label.kind == StrokeKind::BabylonianHour ||
+             label.kind == StrokeKind::DateLine) &&
+            label.strokesBefore > 0 && drawing.strokes[label.strokesBefore - 1].kind == label.kind;
+        if (!ownLine) {
+            movedText(label.at);
+            continue;
+        }
+        // A family's number or label stands at an end of its own line: it goes to where that
+        // end is now, the line moved and cut to the frame again (on an edge, moved along it).
+        const Stroke& owner = drawing.strokes[label.strokesBefore - 1];
+        const DrawingPoint target = moved(label.at, side(label.at) >= 0 ? 1 : -1);
+        double nearest = INFINITY;
+        DrawingPoint at = target;
+        for (const Stroke& stroke : drawing.strokes) {
+            if (stroke.kind != owner.kind || stroke.hour != owner.hour ||
+                stroke.monthPosition != owner.monthPosition)
+                continue;
+            for (const Segment& s : drawing.SegmentsOf(stroke)) {
+                for (DrawingPoint p : {s.from, s.to}) {
+                    const double d = std::hypot(p.x - target.x, p.y - target.y);
+                    if (d < nearest) nearest = d, at = p;
+                }
+            }
+        }
+        label.at = at;
+    }
 }
 
 }  // namespace meridia

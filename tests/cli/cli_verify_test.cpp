@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include "support/run_program.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,6 +123,46 @@ TEST_F(VerifyCliTest, GeometryAndVerifyTakeTheDocumentsLineFamilies) {
     EXPECT_NE(geometry.out.find("\"thickness\": 8"), std::string::npos);
     Ran verify = Run({"verify", dial});
     EXPECT_EQ(verify.status, 0) << verify.out;
+}
+
+// The thick plate's morning foot is the edge on the side of the morning lines, on a southern
+// wall and a horizontal dial as on the original wall (each with its substyle vertical on the
+// sheet, so the side is the side in x).
+TEST_F(VerifyCliTest, TheMorningFootStandsOnTheSideOfTheMorningLines) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+    };
+    const Case cases[] = {
+        {"wall45n", {"--latitude", "45,0"}},
+        {"horizontal45n", {"--latitude", "45,0", "--latitude-side", "N", "--reclination", "90"}},
+        {"wall34s", {"--latitude", "34,0", "--latitude-side", "S"}},
+        {"horizontal34s", {"--latitude", "34,0", "--latitude-side", "S", "--reclination", "90"}},
+    };
+    auto firstX = [](const std::string& text, const std::string& key) {
+        std::size_t at = text.find(key);
+        if (at == std::string::npos) return std::nan("");
+        at = text.find('[', at + key.size());
+        while (at < text.size() && text[at] == '[') ++at;
+        return std::stod(text.substr(at));
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--style-thickness", "6"});
+        Ran geometry = Run({"geometry", New(c.name, options), "--json"});
+        ASSERT_EQ(geometry.status, 0) << c.name << geometry.err;
+        const std::string& json = geometry.out;
+        const double foot = firstX(json, "\"style\": {\"foot\":");
+        const double morning = firstX(json, "\"morning\":");
+        const double afternoon = firstX(json, "\"afternoon\":");
+        // A line of the morning, an hour before noon.
+        const double line = firstX(json, "\"kind\": \"hour-line\", \"hour\": -1,");
+        ASSERT_FALSE(std::isnan(foot) || std::isnan(morning) || std::isnan(line)) << c.name;
+        EXPECT_NEAR(std::fabs(morning - foot), 3, 1e-6) << c.name;
+        EXPECT_NEAR(morning + afternoon, 2 * foot, 1e-6) << c.name;
+        EXPECT_GT((morning - foot) * (line - foot), 0)
+            << c.name << ": the morning foot at " << morning << ", its lines at " << line;
+    }
 }
 
 TEST_F(VerifyCliTest, ADocumentWithNoDialToMakeFails) {

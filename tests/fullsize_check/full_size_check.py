@@ -382,8 +382,33 @@ def case_looks():
           f"{bluish} blue pixels on the template")
 
 
+def case_texts():
+    """Texts beyond ASCII in the millimetre DXF read back by ezdxf as they were typed: the
+    motto and a date line's label in Spanish and the signs of the zodiac."""
+    import ezdxf
+    folder = fresh("texts")
+    sol = new_dial(folder, "d.sol", "--height", "40", "--width", "56", "--zodiac", "on",
+                   "--motto", "SUEÑO Y SOMBRA", "--date-line", "06-10=Cumpleaños de Ana")
+    mm = os.path.join(folder, "mm.dxf")
+    run("render", sol, "--dxf-mm", mm)
+    texts = {}
+    # Letters of Windows-1252 as its bytes, the file's code page; the signs as \U+ escapes,
+    # which ezdxf's plain reader leaves as they stand.
+    for e in ezdxf.readfile(mm).modelspace().query("TEXT"):
+        texts.setdefault(e.dxf.layer, []).append(ezdxf.decode_dxf_unicode(e.dxf.text))
+    if texts.get("motto") != ["SUEÑO Y SOMBRA"]:
+        sys.exit(f"the motto reads {texts.get('motto')}")
+    if "Cumpleaños de Ana" not in texts.get("date-lines", []):
+        sys.exit(f"the date line reads {texts.get('date-lines')}")
+    signs = set(texts.get("zodiac", []))
+    if not signs or not signs <= {chr(c) for c in range(0x2648, 0x2654)}:
+        sys.exit(f"the zodiac reads {sorted(signs)}")
+    print(f"the motto, the label and {len(signs)} signs read back as written")
+
+
 CASES = {"scale": case_scale, "geometry": case_geometry, "svg": case_svg, "dxf": case_dxf,
-         "bad_input": case_bad_input, "summary": case_summary, "looks": case_looks}
+         "bad_input": case_bad_input, "summary": case_summary, "looks": case_looks,
+         "texts": case_texts}
 
 if __name__ == "__main__":
     os.makedirs(WORK, exist_ok=True)

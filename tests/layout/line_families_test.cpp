@@ -235,6 +235,38 @@ TEST_F(LineFamiliesTest, TheMottoStandsAtItsPlaceAndAlongTheArcLetterByLetter) {
     EXPECT_LT(arc.labels.front().at.x, arc.labels[1].at.x);
 }
 
+// A motto longer than the arc within the dial keeps every letter on the dial, on the arc and
+// in order, on a wide frame and on a narrow one.
+TEST_F(LineFamiliesTest, ALongMottoAlongTheArcStaysOnTheDial) {
+    Wall wall{};
+    TDialFamilies families;
+    families.mottoPlace = MottoPlace::Arc;
+    for (int i = 0; i < 12; ++i) families.motto += "SOL OMNIBUS LUCET ";
+    families.motto.resize(kMaxMottoBytes);
+    for (double width : {1400.0, 500.0}) {
+        DialGeometry g = GeometryFor({40, 10}, families, wall);
+        g.frame = FrameForRectangle(width, 1000, g.wall.latitude.value);
+        const DialDrawing arc = ComputeDialDrawing(g, WorkingValuesOf(DialData));
+        std::size_t letters = 0;
+        double previous = -1;
+        for (const DrawingLabel& label : arc.labels) {
+            if (label.kind != StrokeKind::Motto) continue;
+            ++letters;
+            EXPECT_GT(label.at.x, 0) << width << " " << label.text;
+            EXPECT_LT(label.at.x, width) << width << " " << label.text;
+            EXPECT_GT(label.at.y, 0) << width << " " << label.text;
+            EXPECT_GT(label.at.x, previous) << width << ": letter " << letters << " in order";
+            previous = label.at.x;
+            EXPECT_NEAR(std::hypot(label.at.x - g.frame.footX, label.at.y),
+                        (1 - kMottoBottom) * 1000, 1e-9);
+        }
+        // Every letter but the spaces.
+        EXPECT_EQ(letters, families.motto.size() -
+                               std::count(families.motto.begin(), families.motto.end(), ' '))
+            << width;
+    }
+}
+
 TEST_F(LineFamiliesTest, TheSignsOfTheZodiacStandAtTheEndsOfTheirMonthCurves) {
     // The sign's month position, and whether it is entered as the declination rises.
     struct Sign {

@@ -19,6 +19,7 @@
 #include "fullsize/full_size_dial.h"
 #include "layout/dial_design.h"
 #include "layout/face_dial.h"
+#include "layout/line_families.h"
 
 namespace meridia::cli {
 namespace {
@@ -118,16 +119,17 @@ std::string Point(double x, double y) {
 }
 
 // A thick plate: its thickness and the two feet of its edges, half the thickness either side
-// of the substyle (morning: the edge left of it as one faces the dial; afternoon: right).
-std::string StyleThickness(const fullsize::MountingValues& m, double h) {
+// of the substyle (morning: the edge on the side of the morning half, which casts it).
+std::string StyleThickness(const fullsize::MountingValues& m, double h, bool morningOnTheRight) {
     const double t = DialFamilies.styleThicknessMm;
     if (!(t > 0)) return std::string();
     const double a = m.substyleAngleDeg * 3.14159265358979323846 / 180;
-    // Across the substyle towards its right half, in the drawing's frame (y down).
-    const double dx = std::cos(a) * t / 2, dy = std::sin(a) * t / 2;
+    // Across the substyle towards the morning half, in the drawing's frame (y down).
+    const double sign = morningOnTheRight ? 1 : -1;
+    const double dx = sign * std::cos(a) * t / 2, dy = sign * std::sin(a) * t / 2;
     return ", \"thickness\": " + JsonNumber(t) +
-           ", \"feet\": {\"morning\": " + Point(m.foot.x - dx, h - (m.foot.y - dy)) +
-           ", \"afternoon\": " + Point(m.foot.x + dx, h - (m.foot.y + dy)) + "}";
+           ", \"feet\": {\"morning\": " + Point(m.foot.x + dx, h - (m.foot.y + dy)) +
+           ", \"afternoon\": " + Point(m.foot.x - dx, h - (m.foot.y - dy)) + "}";
 }
 
 void WriteJson(std::ostream& out, const DialDesign& design, const fullsize::FullSizeDial& dial,
@@ -151,7 +153,10 @@ void WriteJson(std::ostream& out, const DialDesign& design, const fullsize::Full
         << ", \"height\": " << JsonNumber(m.rodLengthMm) << "},\n"
         << " \"style\": {\"foot\": "
         << (m.substyleBothWays ? std::string("null") : Point(m.foot.x, h - m.foot.y))
-        << ", \"length\": " << JsonNumber(m.gnomonLengthMm) << StyleThickness(m, h) << "},\n"
+        << ", \"length\": " << JsonNumber(m.gnomonLengthMm)
+        << StyleThickness(m, h,
+                          MorningOnTheRight(GeometryOf(design, fullsize::FullSizeFrameOf(design))))
+        << "},\n"
         << " \"zone\": {\"utc_offset_minutes\": " << (e.zoneChosen ? e.utcOffsetMinutes : 0)
         << ", \"summer_shift_hours\": " << shift << "},\n"
         << " \"sun\": {\"model\": \""
