@@ -22,6 +22,16 @@ class ELatitudNoValida : public DialValidationError {
               "DialValidation", "LATITUD no valida. (Latitud debe ser menor que 80º)")) {}
 };
 
+// A latitude typed with a sign on the original wall: the south is the plane's N/S choice, not
+// a minus (which once was read as north).
+class ELatitudConSigno : public DialValidationError {
+  public:
+    ELatitudConSigno()
+        : DialValidationError(Translatable(
+              "DialValidation",
+              "LATITUD no valida. (Sin signo: para el sur, marque Cualquier plano y elija Sur)")) {}
+};
+
 class ELongitudNoValida : public DialValidationError {
   public:
     ELongitudNoValida()

@@ -151,6 +151,9 @@ CheckedInput CheckInput(const TPropertiesModel& model, TDialData& record) {
         plane = ReadPlane(model, planeOptions);
         in.latitudeDegrees = plane.latitudeDegrees;
     } else {
+        const auto first = model.EdLatitudUni.find_first_not_of(" \t");
+        if (first != std::string::npos && model.EdLatitudUni[first] == '-')
+            throw ELatitudConSigno();
         auto latitude = ReadLocationValue(model.EdLatitudUni, model.EdLatitudDec);
         if (!latitude || *latitude < 23.45 || *latitude > 80) throw ELatitudNoValida();
         in.latitudeDegrees = *latitude;

@@ -249,11 +249,12 @@ TEST_F(CliTest, TimeAndSunOptionsAreStoredAndShown) {
     }
 }
 
-TEST_F(CliTest, LatitudeTypedWithAMinusReadsNorth) {
-    ASSERT_EQ(Run({"new", Path("m.sol"), "--latitude", "-45,0"}).status, 0);
-    std::string json = Info(Path("m.sol"));
-    EXPECT_NEAR(Number(json, "LatitudeDegrees"), 45.0, 1e-9);
-    EXPECT_EQ(String(json, "LatitudeDegText"), "-45");
+// Sydney typed as -33,87 was drawn for 33.87 N: the minus is refused, and nothing written.
+TEST_F(CliTest, LatitudeTypedWithAMinusIsRefused) {
+    RunResult run = Run({"new", Path("m.sol"), "--latitude", "-33,87"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("LATITUD no valida. (Sin signo"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(Path("m.sol")));
 }
 
 TEST_F(CliTest, LocationsInDegreesAndMinutesAreExact) {

@@ -17,6 +17,8 @@ namespace {
 
 const std::string kLatitudeMessage = "LATITUD no valida. (Latitud debe ser menor que 80º)";
 const std::string kLongitudeMessage = "LONGITUD no valida.";
+const std::string kSignedLatitudeMessage =
+    "LATITUD no valida. (Sin signo: para el sur, marque Cualquier plano y elija Sur)";
 const std::string kDeclinationMessage = "DECLINACION no valida. (Debe estar entre 0º y 88º)";
 const std::string kHeightMessage = "ALTURA no valida. (Debe ser un número entero)";
 const std::string kWidthMessage = "ANCHURA no valida. (Debe ser un número entero)";
@@ -171,7 +173,10 @@ const InputCase kInputCases[] = {
      0},
     {"empty declination decimals", "45", "40", "7", "66", "0", "", "100", "140",
      &kDeclinationMessage, 0},
-    {"latitude typed -45 reads 45", "-45", "0", "7", "66", "0", "0", "100", "140", nullptr, 45},
+    // Once read as 45 N, whatever the user meant: a southern latitude is the plane's choice.
+    {"latitude typed -45 is refused", "-45", "0", "7", "66", "0", "0", "100", "140",
+     &kSignedLatitudeMessage, 0},
+    {"latitude typed +45 reads 45", "+45", "0", "7", "66", "0", "0", "100", "140", nullptr, 45},
     {"latitude with a decimal point", "45.4", "0", "7", "66", "0", "0", "100", "140",
      &kLatitudeMessage, 0},
     {"longitude 15 and 0 accepted", "45", "0", "15", "0", "0", "0", "100", "140", nullptr, 45},
@@ -457,7 +462,7 @@ TEST(FillPropertiesFromRecord, ValuesOutsideAControlsRangeTakeItsNearestEnd) {
 
 TEST(FillPropertiesFromRecord, ComputedRecordRefillsTheSameDialog) {
     TPropertiesModel typed;
-    typed.EdLatitudUni = "  -42";  // kept as typed, blanks and sign included
+    typed.EdLatitudUni = "  +42";  // kept as typed, blanks and sign included
     typed.EdLatitudDec = "05";
     typed.EdHoraInicio = 9;
     typed.EdHoraFinal = 3;

@@ -270,6 +270,10 @@ declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 
         <source>El sol nunca ilumina esta cara: no hay nada que dibujar. (Cambie la declinación, la reclinación o el hemisferio)</source>
         <translation>The sun never lights this face: there is nothing to draw. (Change the declination, the reclination or the hemisphere)</translation>
     </message>
+    <message>
+        <source>LATITUD no valida. (Sin signo: para el sur, marque Cualquier plano y elija Sur)</source>
+        <translation>Invalid LATITUDE. (Without a sign: for the south, tick &quot;Any plane, either hemisphere&quot; and choose South)</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>

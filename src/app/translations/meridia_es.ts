@@ -271,6 +271,10 @@ para cualquier punto.</translation>
         <source>El sol nunca ilumina esta cara: no hay nada que dibujar. (Cambie la declinación, la reclinación o el hemisferio)</source>
         <translation>El sol nunca ilumina esta cara: no hay nada que dibujar. (Cambie la declinación, la reclinación o el hemisferio)</translation>
     </message>
+    <message>
+        <source>LATITUD no valida. (Sin signo: para el sur, marque Cualquier plano y elija Sur)</source>
+        <translation>LATITUD no válida. (Sin signo: para el sur, marque Cualquier plano y elija Sur)</translation>
+    </message>
 </context>
 <context>
     <name>FileError</name>
