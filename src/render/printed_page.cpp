@@ -113,7 +113,10 @@ void DrawPrinterLegend(Canvas& canvas, const DialDesign& design, const TPrintMar
     canvas.TextOut(70, 100, "Meridia v1.0");
     // The season stands at X 2000 unless that would run it past the title box, as a 16-point
     // text does on an A4 or Letter page at 300 dots per inch: then it ends inside the box.
-    const std::string season = design.options.summerAutumn
+    // The half year from June to December is summer and autumn in the north, winter and spring
+    // in the south.
+    const bool south = design.face.fromBlock && design.face.south;
+    const std::string season = design.options.summerAutumn != south
                                    ? Translate("PrinterLegend", "Verano - Otoño")
                                    : Translate("PrinterLegend", "Invierno - Primavera");
     const int seasonX = std::max(800, std::min(2000, right - 20 - canvas.TextWidth(season)));

@@ -64,6 +64,29 @@ TEST(PlaneLegend, NamesThePlaneAndTheHemisphere) {
               "Plano: 33.87º S, declinación 0.00º E, reclinación 90.00º; solo donde da el sol");
 }
 
+// The seasons of the half year drawn: June to December is winter and spring in the south.
+TEST(PlaneLegend, TheSeasonsAreThoseOfTheDialsHemisphere) {
+    const Frame frame{1400, 1000, 700, 0};
+    TPrintMargins margins;
+    margins.Side = 50;
+    struct Case {
+        bool south, juneToDecember;
+        const char* season;
+    };
+    const Case cases[] = {{false, true, "Verano - Otoño"},
+                          {false, false, "Invierno - Primavera"},
+                          {true, true, "Invierno - Primavera"},
+                          {true, false, "Verano - Otoño"}};
+    for (const Case& c : cases) {
+        DialDesign design = Sydney();
+        design.face.south = c.south;
+        design.options.summerAutumn = c.juneToDecember;
+        RecordingCanvas page{2400, 3300};
+        DrawPrinterLegend(page, design, margins, &frame);
+        EXPECT_TRUE(Contains(page, c.season)) << c.south << c.juneToDecember;
+    }
+}
+
 TEST(PlaneLegend, TheOriginalWallsLegendIsUnchanged) {
     DialDesign design;
     design.wall.latitude = Radians(DegToRad(45));
