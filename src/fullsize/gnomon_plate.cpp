@@ -53,6 +53,9 @@ std::string FormatMm(double mm) {
 }
 
 std::string FormatDegrees(double degrees) {
+    // A value that rounds to nothing is 0.00, whichever side of zero it lay ("-0.00" said a
+    // side that is not there).
+    if (std::fabs(degrees) < 0.005) degrees = 0;
     char text[48];
     std::snprintf(text, sizeof text, "%.2f\u00b0", degrees);
     return text;

@@ -138,6 +138,16 @@ TEST(PlaneFullSize, AHorizontalDialsSubstyleRunsStraightUp) {
     EXPECT_EQ(SubstyleSide(120), "to the left of the vertical");
 }
 
+// A north-facing wall in the south: its substyle runs straight down, 0.00 degrees, never "-0.00".
+TEST(PlaneFullSize, ASubstyleStraightDownReadsNoSide) {
+    EXPECT_EQ(FormatDegrees(-1e-12), "0.00\u00b0");
+    EXPECT_EQ(FormatDegrees(-0.004), "0.00\u00b0");
+    EXPECT_EQ(FormatDegrees(-0.006), "-0.01\u00b0");
+    const FullSizeDial dial = ComputeFullSizeDial(Face(-34, 0, 0), WorkingValues{});
+    for (const std::string& line : MountingText(dial.mounting))
+        EXPECT_EQ(line.find("-0.00"), std::string::npos) << line;
+}
+
 TEST(PlaneFullSize, AFaceTheSunNeverReachesHasNothingToMake) {
     EXPECT_THROW(ComputeFullSizeDial(Face(40, 0, -90), WorkingValues{}), FullSizeError);
 }
