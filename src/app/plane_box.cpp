@@ -88,9 +88,12 @@ void PlaneFigure::paintEvent(QPaintEvent*) {
     const struct {
         const char* name;
         V where;
-    } directions[] = {
-        {"N", {0, 1.95, 0}}, {"E", {1.95, 0, 0}}, {"S", {0, -1.95, 0}}, {"W", {-1.95, 0, 0}}};
-    for (const auto& d : directions) painter.drawText(at(d.where) - QPointF(4, -4), d.name);
+    } directions[] = {{QT_TR_NOOP("N"), {0, 1.95, 0}},
+                      {QT_TR_NOOP("E"), {1.95, 0, 0}},
+                      {QT_TR_NOOP("S"), {0, -1.95, 0}},
+                      {QT_TR_NOOP("W"), {-1.95, 0, 0}}};
+    // The compass in the program's language (west is O in Spanish).
+    for (const auto& d : directions) painter.drawText(at(d.where) - QPointF(4, -4), tr(d.name));
 
     // The face, from the front seen lighter than from the back.
     QPolygonF face;

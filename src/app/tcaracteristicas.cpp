@@ -418,7 +418,16 @@ QWidget* TCaracteristicas::CreateWherePage() {
                       {QT_TR_NOOP("Long og the gnomon:"), EdGnomon, QT_TR_NOOP("cm.")}};
     for (int i = 0; i < 3; ++i) {
         resultRows[i].field->setParent(results);
-        resultGrid->addWidget(Caption(resultRows[i].caption, results), i, 0);
+        if (resultRows[i].field == EdGnomon) {
+            // On any plane the field gives the nodus's height above the face (what the maker
+            // sets the tip at), so its caption says so.
+            gnomonCaption_ = PlainLabel(QString(), results);
+            gnomonCaption_->setObjectName("GnomonCaption");
+            texts_.Set([this] { UpdateGnomonCaption(); });
+            resultGrid->addWidget(gnomonCaption_, i, 0);
+        } else {
+            resultGrid->addWidget(Caption(resultRows[i].caption, results), i, 0);
+        }
         resultGrid->addWidget(resultRows[i].field, i, 1);
         resultGrid->addWidget(Caption(resultRows[i].unit, results), i, 2);
     }
@@ -433,6 +442,7 @@ QWidget* TCaracteristicas::CreateWherePage() {
         const bool any = planeBox_->UsePlane()->isChecked();
         S->setEnabled(any);
         if (!any && S->isChecked()) N->setChecked(true);
+        UpdateGnomonCaption();
         UpdatePlaneView();
     });
     for (QLineEdit* edit : {EdLatitudUni, EdLatitudDec, EdDeclinacionUni, EdDeclinacionDec})
@@ -447,6 +457,12 @@ QWidget* TCaracteristicas::CreateWherePage() {
     layout->addLayout(calculateRow);
     layout->addStretch(1);
     return page;
+}
+
+void TCaracteristicas::UpdateGnomonCaption() {
+    if (!gnomonCaption_) return;
+    const bool plane = planeBox_ && planeBox_->UsePlane()->isChecked();
+    gnomonCaption_->setText(plane ? tr("Nodus height:") : tr("Long og the gnomon:"));
 }
 
 void TCaracteristicas::UpdatePlaneView() {

@@ -110,6 +110,7 @@ class TCaracteristicas : public QDialog {
     static void TakeZone(TPropertiesModel& model, const std::string& zone);
     // The plane's drawing and words follow the values of the wall page as they change.
     void UpdatePlaneView();
+    void UpdateGnomonCaption();
     void PlaceSearchActivated(const QString& caption);
     // Captions and tool tips are source texts, shown through tr(); a null tool tip is none.
     QLineEdit* CreateEdit(const char* name, const char* toolTip = nullptr);
@@ -150,6 +151,8 @@ class TCaracteristicas : public QDialog {
     QLineEdit* EdSubestilar = nullptr;
     QLineEdit* EdGnomon = nullptr;
     PlaneBox* planeBox_ = nullptr;
+    QLabel* gnomonCaption_ =
+        nullptr;  // the gnomon's result: its length, or on any plane the nodus height
 
     QCheckBox* Inviernoprimavera2 = nullptr;
     QCheckBox* Veranootono2 = nullptr;

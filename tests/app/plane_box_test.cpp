@@ -7,6 +7,7 @@
 
 #include "app/app_fixture.h"
 #include "app/plane_box.h"
+#include "app/tcaracteristicas.h"
 #include "document/dial_extension.h"
 
 namespace meridia::testing {
@@ -29,6 +30,21 @@ TEST_F(PlaneBoxTest, TheSouthIsOfferedWithAnyPlane) {
     any->setChecked(false);
     EXPECT_FALSE(south->isEnabledTo(&Dialog()));
     EXPECT_TRUE(Find<QRadioButton>(Dialog(), "N")->isChecked()) << "back to the north";
+}
+
+// On any plane the gnomon's result is the nodus's height above the face, and says so.
+TEST_F(PlaneBoxTest, TheGnomonsResultIsNamedForThePlane) {
+    Create();
+    auto* caption = Find<QLabel>(Dialog(), "GnomonCaption");
+    ASSERT_NE(caption, nullptr);
+    const QString wall = caption->text();
+    EXPECT_FALSE(wall.isEmpty());
+    auto* any = Find<QCheckBox>(Dialog(), "CheckUsarPlano");
+    any->setChecked(true);
+    EXPECT_EQ(caption->text(), TCaracteristicas::tr("Nodus height:"));
+    EXPECT_NE(caption->text(), wall);
+    any->setChecked(false);
+    EXPECT_EQ(caption->text(), wall);
 }
 
 TEST_F(PlaneBoxTest, TheDrawingAndTheWordsFollowTheValues) {

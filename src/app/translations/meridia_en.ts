@@ -1022,6 +1022,25 @@ declination, clock-hour curves %3 minutes of time, and %4 mm on the dial at 1:1 
     </message>
 </context>
 <context>
+    <name>meridia::PlaneFigure</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
     <name>meridia::ProgressPanelWidget</name>
     <message>
         <source>Current:</source>
@@ -1449,6 +1468,10 @@ that is, the east</translation>
     <message>
         <source>Lines and looks</source>
         <translation>Lines and looks</translation>
+    </message>
+    <message>
+        <source>Nodus height:</source>
+        <translation>Nodus height:</translation>
     </message>
 </context>
 <context>

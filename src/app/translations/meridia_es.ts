@@ -1023,6 +1023,25 @@ para cualquier punto.</translation>
     </message>
 </context>
 <context>
+    <name>meridia::PlaneFigure</name>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+</context>
+<context>
     <name>meridia::ProgressPanelWidget</name>
     <message>
         <source>Current:</source>
@@ -1450,6 +1469,10 @@ es decir, al este</translation>
     <message>
         <source>Lines and looks</source>
         <translation>Líneas y aspecto</translation>
+    </message>
+    <message>
+        <source>Nodus height:</source>
+        <translation>Altura del nodo:</translation>
     </message>
 </context>
 <context>
