@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "app/shadow_overlay_of.h"
 #include "document/dial_data.h"
 #include "document/message_sink.h"
 #include "document/properties_logic.h"
@@ -78,14 +79,7 @@ void ShadowFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto s =
             verify::ScreenShadowOf(DialData, HourNumbering::PlusTwo, 1920, 1080, NextMoment(m));
-        ShadowOverlay overlay;
-        overlay.hasShadow = s.point.has_value();
-        overlay.footX = s.foot.x;
-        overlay.footY = s.foot.y;
-        if (s.point) {
-            overlay.pointX = s.point->x;
-            overlay.pointY = s.point->y;
-        }
+        ShadowOverlay overlay = ShadowOverlayOf(s, drawn.height());
         overlay.caption = s.caption;
         QPainter painter(&frame);
         painter.drawImage(0, 0, drawn);

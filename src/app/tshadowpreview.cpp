@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/dial_image.h"
+#include "app/shadow_overlay_of.h"
 #include "document/dial_data.h"
 #include "document/dial_families.h"
 #include "document/properties_model.h"
@@ -148,16 +149,7 @@ void TShadowPreview::Refresh() {
     const verify::ScreenShadow s =
         verify::ScreenShadowOf(DialData, DialFamilies, NumberingOfProperties(), picture.width(),
                                picture.height(), Moment());
-    ShadowOverlay overlay;
-    overlay.hasShadow = s.point.has_value();
-    overlay.footX = s.foot.x;
-    overlay.footY = s.foot.y;
-    if (s.point) {
-        overlay.pointX = s.point->x;
-        overlay.pointY = s.point->y;
-    }
-    overlay.lineWidth = std::max(2.0, picture.height() / 250.0);
-    image_.SetOverlay(overlay);
+    image_.SetOverlay(ShadowOverlayOf(s, picture.height()));
     reading_->setText(QString::fromStdString(verify::DescribeShadowMoment(s.moment)));
 }
 

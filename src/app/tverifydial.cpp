@@ -131,11 +131,10 @@ void TVerifyDial::CheckDial() {
         DialDesignOf(DialData, DialFamilies,
                      Properties.UnaHoraMas ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
     try {
-        verify::DesignOnFace d = verify::DrawDesignOnFace(design, WorkingValuesOf(DialData));
-        lastReport_ = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
-        lastBudget_ = verify::ComputeErrorBudget(d.model, d.styleFoot,
-                                                 d.placement.width * d.placement.mmPerUnit,
-                                                 d.placement.height * d.placement.mmPerUnit);
+        const verify::DesignCheck check =
+            verify::CheckDesignWithBudget(design, WorkingValuesOf(DialData));
+        lastReport_ = check.report;
+        lastBudget_ = check.budget;
     } catch (const fullsize::FullSizeError& error) {
         lastReport_.reset();
         lastError_ = QString::fromStdString(error.what());

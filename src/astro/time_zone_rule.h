@@ -52,4 +52,10 @@ std::optional<int> ParseUtcOffset(std::string_view text);
 // The offset as "+05:30", "-05:00", "+00:00".
 std::string FormatUtcOffset(int utcOffsetMinutes);
 
+// Whether a zone's clock keeps its summer time on `day` (of the year), as the program's
+// observation tools count it: the days 91 to 272 in the north, the other days in the south.
+inline bool KeepsSummerTimeOnDay(int day, bool south) {
+    return (day >= 91 && day <= 272) != south;
+}
+
 }  // namespace meridia

@@ -1,5 +1,6 @@
 #include "layout/face_dial.h"
 
+#include "layout/hour_curves.h"
 #include "layout/line_families.h"
 #include "layout/thick_style.h"
 
@@ -253,11 +254,6 @@ void ComputeFaceZodiac(const FaceSetting& s, DialDrawing& drawing) {
         if (right->x != left->x || right->y != left->y)
             drawing.AddLabel(StrokeKind::ZodiacSign, curve.falling, *right);
     }
-}
-
-int ProgressPercent(double h, int firstHour, int lastHour) {
-    if (lastHour == firstHour) return 100;
-    return RoundToInt32((h - firstHour) / (lastHour - firstHour) * 100);
 }
 
 void TraceFaceHourCurves(const FaceSetting& s, int firstDay, int lastDay, DialDrawing& drawing) {
@@ -550,15 +546,11 @@ void ComputeFaceHourCurves(const DialGeometry& geometry, int firstDay, int lastD
     TraceFaceHourCurves(FaceSetting(geometry, nodus), firstDay, lastDay, drawing);
 }
 
-namespace {
-
 SubstyleLine SubstyleLineOf(const NodusPlacement& nodus) {
     if (!nodus.hasSubstyle) return {};
     const DrawingPoint d = nodus.substyleDirection;
     return {true, nodus.hasStyleFoot ? nodus.styleFoot : nodus.foot, DrawingPoint{d.y, -d.x}};
 }
-
-}  // namespace
 
 SubstyleLine SubstyleLineOf(const DialGeometry& geometry) {
     if (DrawsOriginalWall(geometry)) return OriginalSubstyleLine(geometry);

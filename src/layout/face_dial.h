@@ -84,6 +84,8 @@ NodusPlacement NodusPlacementOf(const DialGeometry& geometry);
 // face drawn by projection the line through the style's foot (through the nodus's foot on a
 // polar face, none on an equatorial face).
 SubstyleLine SubstyleLineOf(const DialGeometry& geometry);
+// The same from the nodus the projection placed.
+SubstyleLine SubstyleLineOf(const NodusPlacement& nodus);
 
 // Whether the sun, on some day of `sun`'s year and at some hour, stands at least
 // kSunAllowanceDeg above both the horizon and the face.

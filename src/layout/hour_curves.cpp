@@ -84,12 +84,6 @@ Day DayOf(const DialGeometry& geometry, int day) {
     return d;
 }
 
-int ProgressPercent(double h, int firstHour, int lastHour) {
-    // A single hour (both ends at noon) is the whole of the drawing.
-    if (lastHour == firstHour) return 100;
-    return RoundToInt32((h - firstHour) / (lastHour - firstHour) * 100);
-}
-
 // What a clock-hour point needs besides its hour and day, the same for all of them.
 struct ClockHourSetting {
     ClockHourSetting(const DialGeometry& geometry)
@@ -175,6 +169,11 @@ bool PointOnDay(const ClockHourSetting& setting, const Day& day, const LineDirec
 }
 
 }  // namespace
+
+int ProgressPercent(double h, int firstHour, int lastHour) {
+    if (lastHour == firstHour) return 100;
+    return RoundToInt32((h - firstHour) / (lastHour - firstHour) * 100);
+}
 
 bool ClockHourPoint(const DialGeometry& geometry, WorkingValues& working, double h, int day,
                     DrawingPoint& point) {

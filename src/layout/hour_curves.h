@@ -42,4 +42,8 @@ double ShadowRatePerMinute(double h, double e);
 bool ClockHourPoint(const DialGeometry& geometry, WorkingValues& working, double h, int day,
                     DrawingPoint& point);
 
+// How far through the clock-hour curves the drawing is at hour h, percent, for the progress
+// panel: a single hour (both ends at noon) is the whole of the drawing.
+int ProgressPercent(double h, int firstHour, int lastHour);
+
 }  // namespace meridia

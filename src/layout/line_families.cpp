@@ -151,8 +151,7 @@ bool MorningOnTheRight(const DialGeometry& geometry) {
         const double h = DegToRad(degree);
         std::optional<DrawingPoint> p = NodusShadow(face, SunDirection(phi, 0, h));
         if (!p) continue;
-        const double side =
-            (p->x - line.foot.x) * line.across.x + (p->y - line.foot.y) * line.across.y;
+        const double side = line.SideOf(*p);
         if (side != 0) morningRight -= std::sin(h) * (side > 0 ? 1 : -1);
     }
     return morningRight > 0;

@@ -30,15 +30,13 @@ void SplitAtTheSubstyle(const DialGeometry& geometry, DrawingPoint foot, Drawing
     // The line through its point nearest the dial's middle: a face nearly parallel to the style
     // has the foot far off (a horizontal dial at the equator, by millions of units), and the
     // tolerance below would take every line for one along the substyle.
+    SubstyleLine line{true, foot, across};
     {
         const double cx = frame.width / 2, cy = frame.height / 2;
-        const double off = (cx - foot.x) * across.x + (cy - foot.y) * across.y;
-        foot = {cx - off * across.x, cy - off * across.y};
+        const double off = line.SideOf({cx, cy});
+        foot = line.foot = {cx - off * across.x, cy - off * across.y};
     }
-    // Signed distance from the substyle line through the foot, positive on its right half.
-    auto side = [&](DrawingPoint p) {
-        return (p.x - foot.x) * across.x + (p.y - foot.y) * across.y;
-    };
+    auto side = [&line](DrawingPoint p) { return line.SideOf(p); };
     auto moved = [&](DrawingPoint p, double sign) {
         return DrawingPoint{p.x + sign * half * across.x, p.y + sign * half * across.y};
     };

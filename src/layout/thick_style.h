@@ -24,6 +24,11 @@ DrawingPoint AcrossTheSubstyle(double substyleAngle);
 struct SubstyleLine {
     bool exists = false;
     DrawingPoint foot, across;
+
+    // The signed distance of `p` from the line, positive on its right half.
+    double SideOf(DrawingPoint p) const {
+        return (p.x - foot.x) * across.x + (p.y - foot.y) * across.y;
+    }
 };
 // The original wall's: from the foot on the top edge at the substyle angle.
 SubstyleLine OriginalSubstyleLine(const DialGeometry& geometry);

@@ -4,11 +4,12 @@
 
 #include "astro/angles.h"
 #include "astro/sun.h"
+#include "astro/time_zone_rule.h"
 
 namespace meridia {
 
 int ClockHoursAheadOfUniversal(int day) {
-    return (day >= 91 && day <= 272) ? 2 : 1;
+    return KeepsSummerTimeOnDay(day, false) ? 2 : 1;
 }
 
 namespace {
@@ -19,7 +20,7 @@ const SolarModel& SunOf(const ObservationClock& clock) {
 
 // Hours the clock runs ahead of universal time on `day`; Spain's clock is 1 or 2 exactly.
 double ClockHoursAhead(int day, const ObservationClock& clock) {
-    const bool summer = (day >= 91 && day <= 272) != clock.south;
+    const bool summer = KeepsSummerTimeOnDay(day, clock.south);
     return (clock.utcOffsetMinutes + (summer ? clock.summerShiftMinutes : 0)) / 60.0;
 }
 

@@ -38,6 +38,12 @@ double Distance(FacePoint a, FacePoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
+// The signed distance of `at` (mm) from the plate's substyle line, positive on its right half.
+double SideOfThePlate(const DrawingOnFace& placement, FacePoint at) {
+    const FacePoint &foot = placement.substyleFoot, &a = placement.across;
+    return (at.x - foot.x) * a.x + (at.y - foot.y) * a.y;
+}
+
 bool OnFrameEdge(DrawingPoint p, double width, double height) {
     const double e = 1e-9 * std::max(width, height);
     return std::fabs(p.x) < e || std::fabs(p.y) < e || std::fabs(p.x - width) < e ||
@@ -125,10 +131,8 @@ class Checker {
     bool AtThePlatesCut(DrawingPoint p) const {
         const double half = placement_.styleThicknessMm / 2;
         if (!(half > 0)) return false;
-        const FacePoint at = OnFace(p), &a = placement_.across;
-        const double side =
-            (at.x - placement_.substyleFoot.x) * a.x + (at.y - placement_.substyleFoot.y) * a.y;
-        return std::fabs(std::fabs(side) - half) < 1e-9 * (width_ + height_) * placement_.mmPerUnit;
+        return std::fabs(std::fabs(SideOfThePlate(placement_, OnFace(p))) - half) <
+               1e-9 * (width_ + height_) * placement_.mmPerUnit;
     }
 
     // A vertex on the face, mm, and where the model's nodus casts what the plate's edge casts
@@ -340,11 +344,8 @@ ShadowModel ShadowModelOf(const DialWall& wall, double footXmm, double gnomonLen
 FacePoint ThroughThePlatesEdge(const DrawingOnFace& placement, FacePoint at) {
     const double half = placement.styleThicknessMm / 2;
     if (!(half > 0)) return at;
-    const FacePoint& a = placement.across;
-    const double side =
-        (at.x - placement.substyleFoot.x) * a.x + (at.y - placement.substyleFoot.y) * a.y;
-    const double move = side >= 0 ? half : -half;
-    return {at.x - move * a.x, at.y - move * a.y};
+    const double move = SideOfThePlate(placement, at) >= 0 ? half : -half;
+    return {at.x - move * placement.across.x, at.y - move * placement.across.y};
 }
 
 DialClock DialClockOf(const DialDesign& design) {

@@ -63,16 +63,19 @@ std::string BudgetNote(const ErrorBudget& b) {
     return WithArgument(note, Fixed(b.minPerMmNodus, 2));
 }
 
+DesignCheck CheckDesignWithBudget(const DialDesign& design, const WorkingValues& start) {
+    const DesignOnFace d = DrawDesignOnFace(design, start);
+    return {CheckDrawing(d.model, d.clock, d.placement, d.drawing),
+            ComputeErrorBudget(d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,
+                               d.placement.height * d.placement.mmPerUnit)};
+}
+
 std::optional<RecordCheck> CheckRecord(const TDialData& record, const TDialFamilies& families,
                                        HourNumbering numbering, std::string* whyNot) {
     try {
-        DesignOnFace d =
-            DrawDesignOnFace(DialDesignOf(record, families, numbering), WorkingValuesOf(record));
-        CheckReport report = CheckDrawing(d.model, d.clock, d.placement, d.drawing);
-        ErrorBudget budget =
-            ComputeErrorBudget(d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,
-                               d.placement.height * d.placement.mmPerUnit);
-        return RecordCheck{CheckedLine(report), BudgetNote(budget)};
+        const DesignCheck check = CheckDesignWithBudget(DialDesignOf(record, families, numbering),
+                                                        WorkingValuesOf(record));
+        return RecordCheck{CheckedLine(check.report), BudgetNote(check.budget)};
     } catch (const fullsize::FullSizeError& error) {
         if (whyNot) *whyNot = error.what();
         return std::nullopt;

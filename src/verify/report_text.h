@@ -21,6 +21,14 @@ std::string CheckReportText(const CheckReport& report, const ErrorBudget& budget
 // The budget as one item of the mounting sheet (translated where shown).
 std::string BudgetNote(const ErrorBudget& budget);
 
+// A design checked at its real size, with its error budget. Throws fullsize::FullSizeError when
+// the design has no real size or no gnomon.
+struct DesignCheck {
+    CheckReport report;
+    ErrorBudget budget;
+};
+DesignCheck CheckDesignWithBudget(const DialDesign& design, const WorkingValues& start);
+
 // The checked line and the budget's note of a record's dial at its real size, for the outputs
 // that carry them; nothing when the record holds no dial to make at its real size, and then
 // `whyNot`, when given, says why (in English, as fullsize::FullSizeError says it).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "document/dial_data.h"
 #include "document/dial_extension.h"
@@ -25,49 +26,60 @@ namespace {
 // The nodus and the style of the dial as the layout draws it, in the layout's units: the
 // original wall's style from its foot on the top edge, or on any other face the nodus the
 // projection placed (a polar face's style has no foot: its shadow runs parallel to the
-// substyle, `along`).
+// substyle, `along`); and a plate of some thickness, on the substyle line the drawing was split
+// along (`half` its thickness; 0 for a thin style).
 struct LaidOutStyle {
     ShadowModel model;
     FacePoint foot;
     bool hasFoot = true;
     FacePoint along;
     double length = 0;
+    SubstyleLine plate;
+    double half = 0;
 };
 
 LaidOutStyle StyleOverLayout(const DialDesign& design, const DialLayout& layout) {
     const Frame& frame = layout.frame;
-    if (DrawsOriginalWall(design.wall, design.face))
-        return {ShadowModelOf(design.wall, frame.footX, frame.gnomonLength),
-                {frame.footX, 0},
-                true,
-                {},
-                0};
-    const NodusPlacement n = NodusPlacementOf(GeometryOf(design, frame));
-    const FaceOrientation o = FaceOrientationOf(design.wall, design.face);
-    const ShadowModel model({o.latitudeDeg, o.facingAzimuthDeg, o.reclinationDeg},
-                            {{n.foot.x, n.foot.y}, n.sunReachesFace ? n.height : 0});
-    if (n.hasStyleFoot) return {model, {n.styleFoot.x, n.styleFoot.y}, true, {}, 0};
-    // The plate the template gives a polar face: half the dial's smaller side.
-    return {model,
-            {n.foot.x, n.foot.y},
-            false,
-            {n.substyleDirection.x, n.substyleDirection.y},
-            std::min(frame.width, frame.height) / 2};
-}
+    const bool original = DrawsOriginalWall(design.wall, design.face);
+    const bool thick = design.families.styleThicknessMm > 0;
+    // The geometry and the nodus, worked out once, and only where they are needed.
+    std::optional<DialGeometry> geometry;
+    if (!original || thick) geometry = GeometryOf(design, frame);
+    std::optional<NodusPlacement> n;
+    if (!original) n = NodusPlacementOf(*geometry);
 
-// The substyle line a plate stands on, and half its thickness, in the layout's units (0: a
-// thin style).
-struct GeometryOfDial {
-    SubstyleLine line;
-    double half = 0;
-    GeometryOfDial(const DialDesign& design, const Frame& frame) {
-        if (!(design.families.styleThicknessMm > 0)) return;
-        const DialGeometry geometry = GeometryOf(design, frame);
-        line = SubstyleLineOf(geometry);
-        if (line.exists) half = 0.5 * design.families.styleThicknessMm * geometry.unitsPerMm;
-        if (!std::isfinite(half)) half = 0;
+    auto faceModel = [&] {
+        const FaceOrientation o = FaceOrientationOf(design.wall, design.face);
+        return ShadowModel({o.latitudeDeg, o.facingAzimuthDeg, o.reclinationDeg},
+                           {{n->foot.x, n->foot.y}, n->sunReachesFace ? n->height : 0});
+    };
+    LaidOutStyle style{
+        original ? ShadowModelOf(design.wall, frame.footX, frame.gnomonLength) : faceModel(),
+        {frame.footX, 0},
+        true,
+        {},
+        0,
+        {},
+        0};
+    if (!original) {
+        if (n->hasStyleFoot) {
+            style.foot = {n->styleFoot.x, n->styleFoot.y};
+        } else {
+            // The plate the template gives a polar face: half the dial's smaller side.
+            style.foot = {n->foot.x, n->foot.y};
+            style.hasFoot = false;
+            style.along = {n->substyleDirection.x, n->substyleDirection.y};
+            style.length = std::min(frame.width, frame.height) / 2;
+        }
     }
-};
+    if (thick) {
+        style.plate = original ? OriginalSubstyleLine(*geometry) : SubstyleLineOf(*n);
+        if (style.plate.exists)
+            style.half = 0.5 * design.families.styleThicknessMm * geometry->unitsPerMm;
+        if (!std::isfinite(style.half)) style.half = 0;
+    }
+    return style;
+}
 
 ScreenShadow ShadowOverLayout(const TDialData& record, const DialDesign& design,
                               const DialLayout& layout, const ClockMoment& moment) {
@@ -84,12 +96,12 @@ ScreenShadow ShadowOverLayout(const TDialData& record, const DialDesign& design,
     // the shadow's side, half the thickness across the substyle from the nodus (the drawing
     // moved each half so).
     FacePoint edge{0, 0};
-    const GeometryOfDial geometry{design, layout.frame};
-    if (s.moment.point && geometry.half > 0) {
-        const double side = (s.moment.point->x - geometry.line.foot.x) * geometry.line.across.x +
-                            (s.moment.point->y - geometry.line.foot.y) * geometry.line.across.y;
-        const double move = side >= 0 ? geometry.half : -geometry.half;
-        edge = {move * geometry.line.across.x, move * geometry.line.across.y};
+    if (s.moment.point && style.half > 0) {
+        const DrawingPoint& a = style.plate.across;
+        const double move = style.plate.SideOf({s.moment.point->x, s.moment.point->y}) >= 0
+                                ? style.half
+                                : -style.half;
+        edge = {move * a.x, move * a.y};
     }
     s.foot = {layout.rect.left + s.moment.styleFoot.x + edge.x,
               layout.rect.top + s.moment.styleFoot.y + edge.y};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astro/time_zone_rule.h"
 #include "text/translate.h"
 
 namespace meridia::verify {
@@ -90,7 +91,7 @@ ClockMoment AddMinutes(const ClockMoment& moment, long long minutes) {
 }
 
 bool KeepsSummerTime(const ZoneClock& zone, int day) {
-    return (day >= 91 && day <= 272) != zone.south;
+    return KeepsSummerTimeOnDay(day, zone.south);
 }
 
 ShadowMoment ShadowAt(const ShadowModel& model, const DialClock& clock, int hourNumberOffset,

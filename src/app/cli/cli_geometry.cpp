@@ -3,7 +3,6 @@
 // the dial, Y up the face): the plane, the frame, the nodus and the style, the zone and the sun,
 // and every stroke of the millimetre DXF, vertex for vertex.
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -63,24 +62,6 @@ struct StrokeFacts {
     std::string date, label;
 };
 
-// A JSON string of UTF-8 text.
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 StrokeFacts FactsOf(const fullsize::PolylineMm& line, int hourNumberOffset) {
     using fullsize::LineRole;
     StrokeFacts f;
@@ -99,9 +80,7 @@ StrokeFacts FactsOf(const fullsize::PolylineMm& line, int hourNumberOffset) {
         // The user's date whose day the line is drawn for.
         for (const OwnDate& date : DialFamilies.dates) {
             if (OwnDateDay(date) != line.monthPosition) continue;
-            char text[8];
-            std::snprintf(text, sizeof text, "%02d-%02d", date.month, date.day);
-            f.date = JsonString(text);
+            f.date = JsonString(OwnDateText(date));
             f.label = JsonString(date.label);
             break;
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/shadow_overlay_of.h"
 #include "document/dial_data.h"
 #include "document/dial_families.h"
 #include "output/canvas.h"
@@ -16,15 +17,7 @@ namespace meridia::cli {
 QImage WithShadow(QImage image, const verify::ClockMoment& moment, HourNumbering numbering) {
     const verify::ScreenShadow s = verify::ScreenShadowOf(DialData, DialFamilies, numbering,
                                                           image.width(), image.height(), moment);
-    ShadowOverlay overlay;
-    overlay.hasShadow = s.point.has_value();
-    overlay.footX = s.foot.x;
-    overlay.footY = s.foot.y;
-    if (s.point) {
-        overlay.pointX = s.point->x;
-        overlay.pointY = s.point->y;
-    }
-    overlay.lineWidth = std::max(2.0, image.height() / 250.0);
+    ShadowOverlay overlay = ShadowOverlayOf(s, image.height());
     overlay.caption = s.caption;
     QPainter painter(&image);
     PaintShadowOverlay(painter, overlay);

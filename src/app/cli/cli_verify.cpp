@@ -128,11 +128,8 @@ int RunVerify(const std::vector<std::string>& args) {
         const DialDesign design =
             DialDesignOf(DialData, DialFamilies,
                          o.plusOneHour ? HourNumbering::PlusOne : HourNumbering::PlusTwo);
-        verify::DesignOnFace d = verify::DrawDesignOnFace(design, WorkingValuesOf(DialData));
-        verify::CheckReport report = verify::CheckDrawing(d.model, d.clock, d.placement, d.drawing);
-        verify::ErrorBudget budget = verify::ComputeErrorBudget(
-            d.model, d.styleFoot, d.placement.width * d.placement.mmPerUnit,
-            d.placement.height * d.placement.mmPerUnit);
+        const auto [report, budget] =
+            verify::CheckDesignWithBudget(design, WorkingValuesOf(DialData));
         bool pass = report.Passes();
         if (o.json)
             WriteJson(std::cout, report, budget, pass);
