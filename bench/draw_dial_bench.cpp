@@ -14,6 +14,7 @@
 #include "astro/accurate_sun.h"
 #include "astro/angles.h"
 #include "astro/sun.h"
+#include "densest_dial.h"
 #include "document/dial_data.h"
 #include "document/dial_extension.h"
 #include "document/message_sink.h"
@@ -40,31 +41,17 @@ namespace {
 
 using namespace meridia;
 
-class SilentMessages : public MessageSink {
-  public:
-    void ShowMessage(const std::string&) override {}
-};
-
 // The densest design: precision 9 ("More precise") or 7 ("Less precise"); with the accurate sun
 // and a zone when `accurate` (the sun's table is built once per document, before the runs, as
 // the first drawing of the document builds it).
 void ComputeDensestDial(int precision, bool accurate = false) {
-    TPropertiesModel model;
+    TPropertiesModel model = bench::DensestDialModel(precision);
     if (accurate) {
         model.EdHusoHorario = "+01:00";
         model.CbModeloSolar = 1;
         model.EdAnoSolar = "2027";
     }
-    model.EdHoraInicio = 4;
-    model.EdHoraFinal = 9;
-    model.EdSeparaciones2 = 4;
-    model.EdPrecision2 = precision;
-    model.EdMes = 4;
-    model.CheckHiperbolas = model.Inviernoprimavera2 = model.Veranootono2 = true;
-    DialData = TDialData{};
-    SilentMessages messages;
-    ComputeDialFromProperties(messages, model, DialData);
-    Properties = model;
+    bench::ComputeDocument(model);
     SolarModelOf(DialData);
 }
 
@@ -190,21 +177,12 @@ void ShadowPointKernel(benchmark::State& state, int precision) {
 // The densest dial on another plane: a face at 45 N declining 30 degrees east and reclined 40,
 // drawn by projection, laid out on the same 1920x1080 screen.
 DialGeometry DensestPlaneGeometry(int precision) {
-    TPropertiesModel model;
+    TPropertiesModel model = bench::DensestDialModel(precision);
     model.UsePlane = true;
     model.EdLatitudUni = "45";
     model.EdDeclinacionUni = "30";
     model.EdReclinacion = "40";
-    model.EdHoraInicio = 4;
-    model.EdHoraFinal = 9;
-    model.EdSeparaciones2 = 4;
-    model.EdPrecision2 = precision;
-    model.EdMes = 4;
-    model.CheckHiperbolas = model.Inviernoprimavera2 = model.Veranootono2 = true;
-    DialData = TDialData{};
-    SilentMessages messages;
-    ComputeDialFromProperties(messages, model, DialData);
-    Properties = model;
+    bench::ComputeDocument(model);
     return LaidOutOnScreen();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "densest_dial.h"
 #include "document/dial_data.h"
 #include "document/message_sink.h"
 #include "document/properties_logic.h"
@@ -22,25 +23,11 @@ namespace {
 
 using namespace meridia;
 
-class SilentMessages : public MessageSink {
-  public:
-    void ShowMessage(const std::string&) override {}
-};
-
 void ComputeLargestDensestDial() {
-    TPropertiesModel model;
+    TPropertiesModel model = bench::DensestDialModel();
     model.EdAltura = "200";
     model.EdAnchura = "300";
-    model.EdHoraInicio = 4;
-    model.EdHoraFinal = 9;
-    model.EdSeparaciones2 = 4;
-    model.EdPrecision2 = 9;
-    model.EdMes = 4;
-    model.CheckHiperbolas = model.Inviernoprimavera2 = model.Veranootono2 = true;
-    DialData = TDialData{};
-    SilentMessages messages;
-    ComputeDialFromProperties(messages, model, DialData);
-    Properties = model;
+    bench::ComputeDocument(model);
 }
 
 double PeakMegabytes() {

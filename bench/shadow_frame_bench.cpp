@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/shadow_overlay_of.h"
+#include "densest_dial.h"
 #include "document/dial_data.h"
 #include "document/message_sink.h"
 #include "document/properties_logic.h"
@@ -25,29 +26,15 @@ namespace {
 
 using namespace meridia;
 
-class SilentMessages : public MessageSink {
-  public:
-    void ShowMessage(const std::string&) override {}
-};
-
 // The densest dial, on the original wall or (horizontal) on a horizontal face at 52 N.
 void ComputeDensestDial(bool horizontal = false) {
-    TPropertiesModel model;
+    TPropertiesModel model = bench::DensestDialModel();
     if (horizontal) {
         model.UsePlane = true;
         model.EdLatitudUni = "52";
         model.EdReclinacion = "90";
     }
-    model.EdHoraInicio = 4;
-    model.EdHoraFinal = 9;
-    model.EdSeparaciones2 = 4;
-    model.EdPrecision2 = 9;
-    model.EdMes = 4;
-    model.CheckHiperbolas = model.Inviernoprimavera2 = model.Veranootono2 = true;
-    DialData = TDialData{};
-    SilentMessages messages;
-    ComputeDialFromProperties(messages, model, DialData);
-    Properties = model;
+    bench::ComputeDocument(model);
 }
 
 // A moment a minute later at every frame, as the day plays.
